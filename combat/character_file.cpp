@@ -1,0 +1,206 @@
+// The character file: combatant 0 read group by group from ME.dat.
+#include "combat/character_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "combat/sections.h"
+#include "console/errors.h"
+
+namespace combat {
+
+namespace {
+
+constexpr const char* place = "load_character";
+constexpr int extra_pair_count = 13;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// One read step: the first error stops the rest of the group.
+class Group {
+public:
+    Group(Fight& f, con::TextFile& file) : f_(f), file_(file) {}
+
+    void text(std::string& out) {
+        if (!failed_) check(file_.read_text(out));
+    }
+    void number(float& out) {
+        if (!failed_) check(file_.read_number(out));  // out is 0 after an overflow
+    }
+
+private:
+    void check(int code) {
+        if (code == 0) return;
+        failed_ = true;
+        f_.con.raise_error(code, place);  // throws on No
+    }
+
+    Fight& f_;
+    con::TextFile& file_;
+    bool failed_ = false;
+};
+
+void read_weapon(Group g, std::string& name, float& first, float& skill, float& blunt, float& edge,
+                 float& point) {
+    g.text(name);
+    g.number(first);
+    g.number(skill);
+    g.number(blunt);
+    g.number(edge);
+    g.number(point);
+}
+
+}  // namespace
+
+double text_value(std::string_view s) {
+    std::size_t p = 0;
+    const std::size_t n = s.size();
+    while (p < n && s[p] == ' ') ++p;
+
+    std::string text;
+    bool negative = false;
+    if (p < n && (s[p] == '+' || s[p] == '-')) {
+        negative = s[p] == '-';
+        ++p;
+    }
+    // e10: the decimal position of the first significant digit, to tell overflow from underflow.
+    std::int64_t int_digits = 0, lead_zeros = 0;
+    bool significant = false;
+    while (p < n && is_digit(s[p])) {
+        if (s[p] != '0' || significant) {
+            significant = true;
+            ++int_digits;
+        }
+        text.push_back(s[p++]);
+    }
+    bool any_digit = !text.empty();
+    if (p < n && s[p] == '.') {
+        text.push_back('.');
+        ++p;
+        while (p < n && is_digit(s[p])) {
+            if (!significant) {
+                if (s[p] == '0') ++lead_zeros;
+                else significant = true;
+            }
+            any_digit = true;
+            text.push_back(s[p++]);
+        }
+    }
+    if (!any_digit) return 0;
+
+    std::int64_t exponent = 0;
+    if (p < n && (s[p] == 'E' || s[p] == 'e' || s[p] == 'D' || s[p] == 'd')) {
+        std::size_t q = p + 1;
+        bool exp_negative = false;
+        if (q < n && (s[q] == '+' || s[q] == '-')) {
+            exp_negative = s[q] == '-';
+            ++q;
+        }
+        if (q < n && is_digit(s[q])) {
+            while (q < n && is_digit(s[q])) {
+                if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[q] - '0');
+                ++q;
+            }
+            if (exp_negative) exponent = -exponent;
+        }
+    }
+    if (!significant) return 0;
+    text += "e" + std::to_string(exponent);
+
+    double v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || std::isinf(v)) {
+        const std::int64_t e10 = exponent + (int_digits > 0 ? int_digits : -lead_zeros);
+        v = e10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -v : v;
+}
+
+void split_weapon_quality(std::string& name, float& quality) {
+    std::string_view tail(name);
+    if (tail.size() > 2) tail = tail.substr(tail.size() - 2);
+    const double v = text_value(tail);  // two characters: at most 99
+    if (v > 0) {
+        quality = static_cast<float>(v);
+        name = name.size() <= 3 ? std::string() : name.substr(0, name.size() - 3);
+    }
+}
+
+void read_character(Fight& f, con::TextFile& file) {
+    Combatant& me = f.who[0];
+
+    {
+        Group g(f, file);
+        g.text(me.combatant_name);
+        g.text(me.body_type);
+        g.number(me.body_weight);
+    }
+    read_weapon(Group(f, file), me.attack_weapon_name, me.attack_skill, me.attack_weapon_defense,
+                me.attack_impact_blunt, me.attack_impact_edge, me.attack_impact_point);
+    split_weapon_quality(me.attack_weapon_name, me.attack_weapon_quality);
+    read_weapon(Group(f, file), me.defense_weapon_name, me.defense_weapon_attack, me.defense_skill,
+                me.defense_impact_blunt, me.defense_impact_edge, me.defense_impact_point);
+    split_weapon_quality(me.defense_weapon_name, me.defense_weapon_quality);
+    read_weapon(Group(f, file), me.missile_weapon_name, me.missile_weapon_first, me.missile_skill,
+                me.missile_impact_blunt, me.missile_impact_edge, me.missile_impact_point);
+    split_weapon_quality(me.missile_weapon_name, me.missile_weapon_quality);
+
+    {
+        Group g(f, file);
+        g.number(me.endurance);
+        g.number(me.dexterity);
+        g.number(me.agility);
+    }
+    {
+        Group g(f, file);
+        g.number(me.dodge_skill);
+        g.number(me.initiative);
+    }
+    {
+        Group g(f, file);
+        g.number(me.encumbrance);
+        g.number(me.wound_total);
+    }
+    Group(f, file).number(me.armor_count);
+
+    // The count comes from the file: every step past the record's 20 entries is an error that
+    // the user answers, so the answers bound the loop. A NaN count reads nothing.
+    const double count = me.armor_count;
+    for (std::int64_t e = 1; static_cast<double>(e) <= count && e < std::numeric_limits<std::int64_t>::max();
+         ++e) {
+        if (e > armor_slots) {
+            f.con.raise_error(con::err::subscript, place);
+            continue;
+        }
+        ArmorEntry& a = me.armor[static_cast<std::size_t>(e)];
+        Group g(f, file);
+        g.text(a.armor_location);
+        g.number(a.armor_blunt);
+        g.number(a.armor_edge);
+        g.number(a.armor_point);
+        g.number(a.armor_f);
+    }
+    // Only entries 1 to 20 exist, so the count never points beyond them.
+    if (me.armor_count > armor_slots) me.armor_count = armor_slots;
+
+    for (int i = 0; i < extra_pair_count; ++i) {
+        std::string pair_text;
+        float pair_number = 0;
+        Group g(f, file);
+        g.text(pair_text);
+        g.number(pair_number);
+    }
+}
+
+void load_character(Fight& f) {
+    con::TextFile file;
+    const int code = file.open("ME.dat");
+    if (code != 0) f.con.raise_error(code, place);
+    read_character(f, file);
+    file.close();
+}
+
+}  // namespace combat

@@ -1,0 +1,91 @@
+#include "console/items.h"
+
+#include <cstdlib>
+
+#include "console/checked.h"
+#include "console/console.h"
+#include "console/errors.h"
+
+namespace con {
+
+double leading_number(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::string num;
+    auto digits = [&] {
+        bool any = false;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            num.push_back(s[i++]);
+            any = true;
+        }
+        return any;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool any = digits();
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        any = digits() || any;
+    }
+    if (!any) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::string mantissa = num;
+        num.push_back('e');
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+        if (!digits()) num = mantissa;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+DataReader::DataReader(std::string_view source) { load(source); }
+
+// Items are separated by commas; a text in double quotes may hold commas. Line breaks and
+// blanks around the items are not part of them.
+void DataReader::load(std::string_view source) {
+    items_.clear();
+    position_ = 0;
+    std::size_t i = 0;
+    while (i < source.size()) {
+        while (i < source.size() && (source[i] == ' ' || source[i] == '\n' || source[i] == '\r' || source[i] == '\t'))
+            ++i;
+        std::string item;
+        if (i < source.size() && source[i] == '"') {
+            std::size_t close = source.find('"', i + 1);
+            if (close == std::string_view::npos) close = source.size();
+            item = std::string(source.substr(i + 1, close - i - 1));
+            i = close + 1;
+            while (i < source.size() && source[i] != ',') ++i;
+        } else {
+            std::size_t comma = source.find(',', i);
+            if (comma == std::string_view::npos) comma = source.size();
+            item = std::string(source.substr(i, comma - i));
+            while (!item.empty() && (item.back() == ' ' || item.back() == '\n' || item.back() == '\r')) item.pop_back();
+            i = comma;
+        }
+        items_.push_back(std::move(item));
+        if (i < source.size()) ++i;  // the comma
+    }
+}
+
+bool DataReader::next(Console& con, std::string& item) {
+    if (position_ >= items_.size()) {
+        con.raise_error(err::out_of_data, "data");
+        return false;
+    }
+    item = items_[position_++];
+    return true;
+}
+
+std::string DataReader::read_text(Console& con) {
+    std::string item;
+    next(con, item);
+    return item;
+}
+
+float DataReader::read_number(Console& con) {
+    std::string item;
+    if (!next(con, item)) return 0.0f;
+    return to_single(leading_number(item));
+}
+
+}  // namespace con

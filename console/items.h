@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace con {
+
+class Console;
+
+// Built-in data: one sequence of text and number items with one reading position.
+class DataReader {
+public:
+    explicit DataReader(std::string_view source = {});  // items separated by commas, texts quoted
+    void load(std::string_view source);
+    std::string read_text(Console& con);
+    float read_number(Console& con);
+    void restore() { position_ = 0; }
+    void restore_to(std::size_t item) { position_ = item; }
+    std::size_t position() const { return position_; }
+    std::size_t size() const { return items_.size(); }
+
+private:
+    bool next(Console& con, std::string& item);
+    std::vector<std::string> items_;
+    std::size_t position_ = 0;
+};
+
+// Value of the longest decimal number at the start of s (blanks skipped; optional sign, digits,
+// point, exponent E or D); 0 when there is none. Computed in double precision.
+double leading_number(std::string_view s);
+
+}  // namespace con

@@ -1,0 +1,30 @@
+#include "console/keys.h"
+
+namespace con {
+
+bool KeyQueue::push(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (keys_.size() >= capacity) return false;
+    keys_.push_back(key);
+    return true;
+}
+
+std::string KeyQueue::pop() {
+    std::lock_guard lock(mutex_);
+    if (keys_.empty()) return {};
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    return k;
+}
+
+bool KeyQueue::empty() const {
+    std::lock_guard lock(mutex_);
+    return keys_.empty();
+}
+
+void KeyQueue::clear() {
+    std::lock_guard lock(mutex_);
+    keys_.clear();
+}
+
+}  // namespace con

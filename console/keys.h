@@ -1,0 +1,31 @@
+#pragma once
+#include <deque>
+#include <mutex>
+#include <string>
+
+namespace con {
+
+// The key queue: at most 15 keys wait; a key is one character, or a zero character and a scan code.
+class KeyQueue {
+public:
+    static constexpr std::size_t capacity = 15;
+    bool push(const std::string& key);  // false when the queue is full and the key is dropped
+    std::string pop();                  // "" when no key waits
+    bool empty() const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<std::string> keys_;
+};
+
+// Two-character keys of the special keys: a zero character and the PC scan code.
+namespace key {
+inline std::string special(unsigned char scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+constexpr unsigned char up = 72, down = 80, left = 75, right = 77, home = 71, end = 79;
+constexpr unsigned char page_up = 73, page_down = 81, insert = 82, del = 83;
+constexpr unsigned char f1 = 59;  // F1 to F10 are 59 to 68
+constexpr unsigned char f11 = 133, f12 = 134;
+}  // namespace key
+
+}  // namespace con

@@ -1,0 +1,134 @@
+#include "console/print_template.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace con {
+
+namespace {
+
+// One numeric field of a template: [begin, end) in the template text.
+struct Field {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool plus = false;      // a "+" in front: the sign is written first and takes no position
+    std::size_t whole = 0;  // digit positions before the point
+    bool point = false;
+    std::size_t decimals = 0;
+};
+
+bool is_hash(std::string_view s, std::size_t i) { return i < s.size() && s[i] == '#'; }
+
+// A field starts at a "#", at a "." followed by "#", or at a "+" directly before either.
+bool starts_digits(std::string_view s, std::size_t i) {
+    return is_hash(s, i) || (i < s.size() && s[i] == '.' && is_hash(s, i + 1));
+}
+
+std::optional<Field> next_field(std::string_view tpl, std::size_t from) {
+    for (std::size_t i = from; i < tpl.size(); ++i) {
+        const bool plus = tpl[i] == '+' && starts_digits(tpl, i + 1);
+        if (!plus && !starts_digits(tpl, i)) continue;
+        Field f;
+        f.begin = i;
+        f.plus = plus;
+        std::size_t j = plus ? i + 1 : i;
+        while (is_hash(tpl, j)) ++j, ++f.whole;
+        if (j < tpl.size() && tpl[j] == '.') {
+            f.point = true;
+            ++j;
+            while (is_hash(tpl, j)) ++j, ++f.decimals;
+        }
+        f.end = j;
+        return f;
+    }
+    return std::nullopt;
+}
+
+// |v| rounded half away from zero to `decimals` places: the whole digits (empty for 0) and the
+// decimal digits. Works on the exact decimal expansion of the stored value.
+struct Rounded {
+    std::string whole;
+    std::string decimals;
+};
+
+Rounded round_magnitude(float v, std::size_t decimals) {
+    // Every float is a multiple of 2^-149, so 150 places hold its exact expansion.
+    constexpr int kPlaces = 150;
+    char buf[48 + kPlaces];
+    std::snprintf(buf, sizeof buf, "%.*f", kPlaces, std::fabs(static_cast<double>(v)));
+    std::string_view text(buf);
+    const std::size_t dot = text.find('.');
+    std::string_view whole = text.substr(0, dot);
+    std::string_view fraction = text.substr(dot + 1);
+
+    std::string digits(whole);
+    digits += fraction.substr(0, std::min(decimals, fraction.size()));
+    if (decimals > fraction.size()) digits.append(decimals - fraction.size(), '0');
+    const bool up = decimals < fraction.size() && fraction[decimals] >= '5';
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
+    }
+
+    Rounded r;
+    r.decimals = digits.substr(digits.size() - decimals);
+    r.whole = digits.substr(0, digits.size() - decimals);
+    const std::size_t first = r.whole.find_first_not_of('0');
+    r.whole.erase(0, first == std::string::npos ? r.whole.size() : first);
+    return r;
+}
+
+std::string format_field(const Field& f, float v) {
+    if (std::isnan(v)) return "%NaN";
+    if (std::isinf(v)) return v < 0 ? "%-Inf" : "%Inf";
+
+    const bool negative = v < 0;
+    const std::string lead_sign = f.plus ? (negative ? "-" : "+") : "";
+    const std::string inner_sign = negative && !f.plus ? "-" : "";
+    Rounded r = round_magnitude(v, f.decimals);
+
+    std::string out;
+    const std::size_t needed = r.whole.size() + inner_sign.size();
+    if (needed > f.whole) {
+        out = "%" + lead_sign + inner_sign + r.whole;
+    } else {
+        std::size_t free = f.whole - needed;
+        if (r.whole.empty() && free > 0) {
+            r.whole = "0";
+            --free;
+        }
+        out = lead_sign + std::string(free, ' ') + inner_sign + r.whole;
+    }
+    if (f.point) out += "." + r.decimals;
+    return out;
+}
+
+}  // namespace
+
+std::string format_using(std::string_view tpl, std::span<const float> values) {
+    if (!next_field(tpl, 0)) return std::string(tpl);
+
+    std::string out;
+    std::size_t pos = 0;
+    for (float v : values) {
+        auto f = next_field(tpl, pos);
+        if (!f) {
+            // More values than fields: the template starts over.
+            out += tpl.substr(pos);
+            pos = 0;
+            f = next_field(tpl, 0);
+        }
+        out += tpl.substr(pos, f->begin - pos);
+        out += format_field(*f, v);
+        pos = f->end;
+    }
+    const auto rest = next_field(tpl, pos);
+    out += tpl.substr(pos, (rest ? rest->begin : tpl.size()) - pos);
+    return out;
+}
+
+}  // namespace con

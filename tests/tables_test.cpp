@@ -1,0 +1,751 @@
+// The fixed tables, checked cell by cell against the tables of the rules as they are printed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "combat/tables/exchange_tables.h"
+#include "combat/tables/injury_table.h"
+#include "combat/tables/location_tables.h"
+#include "combat/tables/treatment_table.h"
+
+namespace {
+
+using namespace combat;
+
+// The expected tables below are kept in the form the rules print them: lines of "| a | b |".
+std::vector<std::string_view> table_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        if (!line.empty()) lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The fields between the bars, trimmed (blanks inside double quotes stay).
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    if (line.size() < 2 || line.front() != '|' || line.back() != '|') return out;
+    line = line.substr(1, line.size() - 2);
+    while (true) {
+        const std::size_t bar = line.find('|');
+        out.push_back(trimmed(line.substr(0, bar)));
+        if (bar == std::string_view::npos) break;
+        line.remove_prefix(bar + 1);
+    }
+    return out;
+}
+
+// What stands between the first pair of double quotes.
+std::string_view quoted(std::string_view field) {
+    const std::size_t open = field.find('"');
+    const std::size_t close = open == std::string_view::npos ? open : field.find('"', open + 1);
+    if (close == std::string_view::npos) return "<no quoted text>";
+    return field.substr(open + 1, close - open - 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exchange tables
+
+struct ExpectedSubTable {
+    std::string_view defense;
+    std::string_view table;  // attacker rows; one cell when the defender's level does not count
+};
+
+const ExpectedSubTable expected_melee[] = {
+    {"Block", R"(
+| CS | "A*3" | "A*2" | "A*1" | "Block" |
+| MS | "A*2" | "A*1" | "Block" | "DTA" |
+| MF | "DF" | "Block" | "DTA" | "DTA" |
+| CF | "BF" | "AF" | "DTA" | "DTA" |
+)"},
+    {"Counterstrike", R"(
+| CS | "A*4" | "A*3" | "A*1" | "B*2" |
+| MS | "A*3" | "A*2" | "B*1" | "D*1" |
+| MF | "DF" | "Block" | "D*1" | "D*2" |
+| CF | "BF" | "AF" | "D*2" | "D*3" |
+)"},
+    {"Dodge", R"(
+| CS | "A*3" | "A*2" | "A*1" | " * " |
+| MS | "A*2" | "A*1" | " * " | " * " |
+| MF | "DS" | " * " | " * " | "DTA" |
+| CF | "BS" | "AS" | "DTA" | "DTA" |
+)"},
+    {"", R"(
+| CS | "A*4" |
+| MS | "A*3" |
+| MF | "A*1" |
+| CF | "DTA" |
+)"},
+};
+
+const ExpectedSubTable expected_missile[] = {
+    {"Block", R"(
+| CS | "M*3" | "M*2" | "M*1" | "Block" |
+| MS | "M*2" | "M*1" | "Block" | "Block" |
+| MF | " * " | " * " | " * " | " * " |
+| CF | "Wild" | "Wild" | "Wild" | "Wild" |
+)"},
+    {"Dodge", R"(
+| CS | "M*3" | "M*2" | "M*1" | " * " |
+| MS | "M*2" | "M*1" | " * " | " * " |
+| MF | " * " | " * " | " * " | " * " |
+| CF | "Wild" | "Wild" | "Wild" | "Wild" |
+)"},
+    {"", R"(
+| CS | "M*3" |
+| MS | "M*2" |
+| MF | " * " |
+| CF | "Wild" |
+)"},
+};
+
+// Compares one table with its expected sub-tables; returns the number of cells compared.
+int check_exchange_table(const ExchangeSubTable* table, const ExpectedSubTable* expected, int count) {
+    int cells = 0;
+    for (int t = 0; t < count; ++t) {
+        SCOPED_TRACE("sub-table \"" + std::string(expected[t].defense) + "\"");
+        EXPECT_EQ(table[t].defense, expected[t].defense);
+        const auto lines = table_lines(expected[t].table);
+        EXPECT_EQ(lines.size(), 4u);
+        for (std::size_t r = 0; r < 4 && r < lines.size(); ++r) {
+            const auto row = fields(lines[r]);
+            EXPECT_TRUE(row.size() == 5 || row.size() == 2) << lines[r];
+            if (row.size() != 5 && row.size() != 2) continue;
+            EXPECT_EQ(row[0], attacker_levels[r]);
+            for (std::size_t c = 0; c < 4; ++c) {
+                const std::string_view want = quoted(row.size() == 5 ? row[c + 1] : row[1]);
+                EXPECT_EQ(table[t].cells[r][c], want)
+                    << "attacker " << attacker_levels[r] << ", defender " << defender_levels[c];
+                ++cells;
+            }
+        }
+    }
+    return cells;
+}
+
+TEST(ExchangeTable, LevelOrder) {
+    EXPECT_EQ((std::array<std::string_view, 4>{attacker_levels[0], attacker_levels[1],
+                                                attacker_levels[2], attacker_levels[3]}),
+              (std::array<std::string_view, 4>{"CS", "MS", "MF", "CF"}));
+    EXPECT_EQ((std::array<std::string_view, 4>{defender_levels[0], defender_levels[1],
+                                                defender_levels[2], defender_levels[3]}),
+              (std::array<std::string_view, 4>{"CF", "MF", "MS", "CS"}));
+}
+
+TEST(ExchangeTable, MeleeCells) {
+    EXPECT_EQ(check_exchange_table(melee_exchange_table, expected_melee, 4), 64);
+}
+
+TEST(ExchangeTable, MissileCells) {
+    EXPECT_EQ(check_exchange_table(missile_exchange_table, expected_missile, 3), 48);
+}
+
+TEST(ExchangeTable, HoldsTheTwentyTwoCodes) {
+    // Every code but "D*0", which only the house rule makes out of "DTA".
+    const std::set<std::string_view> codes = {"A*1", "A*2", "A*3", "A*4", "M*1", "M*2", "M*3", "D*1",
+                                              "D*2", "D*3", "B*1", "B*2", "Block", "DTA", " * ", "Wild",
+                                              "AF",  "DF",  "BF",  "AS",  "DS",  "BS"};
+    ASSERT_EQ(codes.size(), 22u);
+    std::set<std::string_view> found;
+    for (const auto* table : {melee_exchange_table, missile_exchange_table}) {
+        const int count = table == melee_exchange_table ? 4 : 3;
+        for (int t = 0; t < count; ++t)
+            for (const auto& row : table[t].cells)
+                for (std::string_view cell : row) found.insert(cell);
+    }
+    EXPECT_EQ(found, codes);
+}
+
+TEST(ExchangeTable, CasesTheRulesSingleOut) {
+    // Indices: attacker CS 0, MS 1, MF 2, CF 3; defender CF 0, MF 1, MS 2, CS 3.
+    struct Case {
+        const ExchangeSubTable& sub;
+        int attacker, defender;
+        std::string_view code;
+    };
+    const Case cases[] = {
+        {missile_exchange_table[0], 0, 3, "Block"}, {missile_exchange_table[0], 1, 2, "Block"},
+        {missile_exchange_table[0], 1, 3, "Block"}, {missile_exchange_table[1], 0, 3, " * "},
+        {missile_exchange_table[1], 1, 2, " * "},   {missile_exchange_table[1], 1, 3, " * "},
+        {melee_exchange_table[1], 2, 1, "Block"},   {melee_exchange_table[1], 0, 3, "B*2"},
+        {melee_exchange_table[1], 1, 2, "B*1"},     {melee_exchange_table[0], 3, 0, "BF"},
+        {melee_exchange_table[1], 3, 0, "BF"},      {melee_exchange_table[2], 3, 0, "BS"},
+        {melee_exchange_table[3], 3, 0, "DTA"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.sub.cells[c.attacker][c.defender], c.code)
+            << c.sub.defense << " " << attacker_levels[c.attacker] << "/" << defender_levels[c.defender];
+    // A missile never ends in a strike back, a fumble or a stumble.
+    const std::set<std::string_view> missile_codes = {"M*1", "M*2", "M*3", "Block", " * ", "Wild"};
+    for (const auto& sub : missile_exchange_table)
+        for (const auto& row : sub.cells)
+            for (std::string_view cell : row) EXPECT_EQ(missile_codes.count(cell), 1u) << cell;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit-location tables
+
+struct ExpectedLocation {
+    std::string_view location;
+    int bound;  // 0: none
+    int first_roll, last_roll;
+};
+
+const ExpectedLocation expected_high[] = {
+    {"Skull", 16, 1, 15},      {"Face", 30, 16, 29},    {"Neck", 46, 30, 45},
+    {"Shoulder", 58, 46, 57},  {"Upper Arm", 70, 58, 69}, {"Elbow", 74, 70, 73},
+    {"Forearm", 82, 74, 81},   {"Hand", 86, 82, 85},    {"Thorax", 96, 86, 95},
+    {"Abdomen", 0, 96, 100},
+};
+
+const ExpectedLocation expected_body[] = {
+    {"Skull", 6, 1, 5},        {"Face", 11, 6, 10},      {"Neck", 16, 11, 15},
+    {"Shoulder", 28, 16, 27},  {"Upper Arm", 34, 28, 33}, {"Elbow", 36, 34, 35},
+    {"Forearm", 40, 36, 39},   {"Hand", 44, 40, 43},     {"Thorax", 61, 44, 60},
+    {"Abdomen", 71, 61, 70},   {"Groin", 75, 71, 74},    {"Hip", 81, 75, 80},
+    {"Thigh", 89, 81, 88},     {"Knee", 91, 89, 90},     {"Calf", 97, 91, 96},
+    {"Foot", 0, 97, 100},
+};
+
+const ExpectedLocation expected_low[] = {
+    {"Forearm", 7, 1, 6},   {"Hand", 13, 7, 12},    {"Thorax", 20, 13, 19}, {"Abdomen", 30, 20, 29},
+    {"Groin", 36, 30, 35},  {"Hip", 50, 36, 49},    {"Thigh", 71, 50, 70},  {"Knee", 79, 71, 78},
+    {"Calf", 93, 79, 92},   {"Foot", 0, 93, 100},
+};
+
+const ExpectedLocation expected_four_legged[] = {
+    {"Skull", 16, 1, 15},    {"Neck", 26, 16, 25},    {"Foreleg", 30, 26, 29}, {"Thorax", 50, 30, 49},
+    {"Abdomen", 85, 50, 84}, {"Hindleg", 95, 85, 94}, {"Tail", 0, 95, 100},
+};
+
+// The row the rule picks: the first whose bound is above the roll, else the last.
+std::string_view location_for(std::span<const LocationRow> table, int roll) {
+    for (std::size_t i = 0; i + 1 < table.size(); ++i)
+        if (table[i].bound > roll) return table[i].location;
+    return table.empty() ? std::string_view{} : table.back().location;
+}
+
+TEST(LocationTable, RowsBoundsAndRolls) {
+    struct Named {
+        const char* name;
+        std::span<const LocationRow> table;
+        std::span<const ExpectedLocation> expected;
+    };
+    const Named tables[] = {
+        {"high", high_location_table, expected_high},
+        {"body", body_location_table, expected_body},
+        {"low", low_location_table, expected_low},
+        {"four-legged", four_legged_location_table, expected_four_legged},
+    };
+    for (const Named& t : tables) {
+        SCOPED_TRACE(t.name);
+        ASSERT_EQ(t.table.size(), t.expected.size());
+        for (std::size_t i = 0; i < t.table.size(); ++i) {
+            EXPECT_EQ(t.table[i].location, t.expected[i].location) << "row " << i;
+            EXPECT_EQ(t.table[i].bound, t.expected[i].bound) << t.expected[i].location;
+        }
+        // Every roll of the d100 lands on the row whose rolls the rules list.
+        for (const ExpectedLocation& row : t.expected)
+            for (int roll = row.first_roll; roll <= row.last_roll; ++roll)
+                EXPECT_EQ(location_for(t.table, roll), row.location) << "roll " << roll;
+        EXPECT_EQ(t.expected.front().first_roll, 1);
+        EXPECT_EQ(t.expected.back().last_roll, 100);
+    }
+}
+
+TEST(LocationTable, RollsOnTheBounds) {
+    EXPECT_EQ(location_for(high_location_table, 15), "Skull");
+    EXPECT_EQ(location_for(high_location_table, 16), "Face");
+    EXPECT_EQ(location_for(body_location_table, 35), "Elbow");
+    EXPECT_EQ(location_for(body_location_table, 36), "Forearm");
+    EXPECT_EQ(location_for(high_location_table, 100), "Abdomen");
+    EXPECT_EQ(location_for(body_location_table, 100), "Foot");
+    EXPECT_EQ(location_for(low_location_table, 100), "Foot");
+    EXPECT_EQ(location_for(four_legged_location_table, 100), "Tail");
+}
+
+TEST(LocationTable, NineteenNames) {
+    std::set<std::string_view> names;
+    for (auto table : {high_location_table, body_location_table, low_location_table,
+                       four_legged_location_table})
+        for (const LocationRow& row : table) names.insert(row.location);
+    EXPECT_EQ(names.size(), 19u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Injury table
+
+// The prefix table of the rules.
+constexpr std::string_view expected_prefixes = R"(
+| severity word | "Blunt" | "Edge" | "Point" |
+| minor | "minor Bruise to the" | "minor cut to the" | "minor stab to the" |
+| serious | "serious fracture of the" | "serious cut to the" | "serious stab to the" |
+| grievous | "grievous crush of the" | "grievous cut to the" | "grievous stab to the" |
+| killing | "killing bash to the" | "killing cut to the" | "killing stab to the" |
+)";
+
+std::string expected_prefix(std::string_view aspect, std::string_view severity) {
+    const auto lines = table_lines(expected_prefixes);
+    const auto head = fields(lines.at(0));
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+        const auto row = fields(lines[r]);
+        if (row.at(0) != severity) continue;
+        for (std::size_t c = 1; c < head.size(); ++c)
+            if (quoted(head[c]) == aspect) return std::string(quoted(row.at(c)));
+    }
+    return "<no prefix>";
+}
+
+struct ExpectedBlock {
+    std::string_view location;  // empty: the foot block
+    bool paired;
+    char roll_flag;  // the first character of the block's codes
+    int rows_per_aspect;
+    std::string_view suffix;
+    std::string_view table;  // the block table: header, then one line per aspect
+};
+
+// The blocks in chain order, as the rules give them.
+const ExpectedBlock expected_blocks[] = {
+    {"Skull", false, ' ', 5, " skull.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+| Edge | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+| Point | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+)"},
+    {"Face", false, ' ', 5, " face.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
+| Edge | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
+| Point | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
+)"},
+    {"Neck", false, ' ', 5, " neck.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+| Edge | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5A" |
+| Point | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5A" |
+)"},
+    {"Shoulder", true, 'F', 5, " shoulder.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | killing "FK5" |
+| Edge | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | killing "FK4" |
+| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | killing "FK5" |
+)"},
+    {"Upper Arm", true, 'F', 4, " upper arm.", R"(
+| aspect | damage below 9 | below 13 | below 17 | any other |
+| Blunt | minor "FM1" | serious "FS2" | grievous "FS3" | killing "FG4" |
+| Edge | minor "FM1" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
+| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4A" |
+)"},
+    {"Foreleg", true, 'F', 4, " foreleg.", R"(
+| aspect | damage below 9 | below 13 | below 17 | any other |
+| Blunt | minor "FM1" | serious "FS2" | grievous "FS3" | killing "FG4" |
+| Edge | minor "FM1" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
+| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4A" |
+)"},
+    {"Elbow", true, 'F', 5, " elbow.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
+| Edge | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
+| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
+)"},
+    {"Forearm", true, 'F', 4, " forarm.", R"(
+| aspect | damage below 9 | below 13 | below 17 | any other |
+| Blunt | minor "FM1" | serious "FS2" | grievous "FS3" | killing "FG4" |
+| Edge | minor "FM1" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
+| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4A" |
+)"},
+    {"Hand", true, 'F', 5, " hand.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
+| Edge | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
+| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
+)"},
+    {"Thorax", false, ' ', 5, " thorax.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
+| Edge | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
+| Point | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
+)"},
+    {"Abdomen", false, ' ', 5, " abdomen.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+| Edge | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+| Point | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
+)"},
+    {"Groin", false, ' ', 5, " groin.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | grievous " G5A" |
+| Edge | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | grievous " G5A" |
+| Point | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | grievous " G5A" |
+)"},
+    {"Hip", true, 'S', 5, " hip.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4" |
+| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4" |
+| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4" |
+)"},
+    {"Thigh", true, 'S', 5, " thigh.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing " K5A" |
+| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4A" |
+| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK5A" |
+)"},
+    {"Knee", true, 'S', 5, " knee.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
+| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
+| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
+)"},
+    {"Calf", true, 'S', 4, " calf.", R"(
+| aspect | damage below 9 | below 13 | below 17 | any other |
+| Blunt | minor "SM1" | serious "SS2" | grievous "SS3" | killing "SG4A" |
+| Edge | minor "SM1" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
+| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4A" |
+)"},
+    {"Hindleg", true, 'S', 4, " hindleg.", R"(
+| aspect | damage below 9 | below 13 | below 17 | any other |
+| Blunt | minor "SM1" | serious "SS2" | grievous "SS3" | killing "SG4A" |
+| Edge | minor "SM1" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
+| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4A" |
+)"},
+    {"", true, 'S', 5, " foot.", R"(
+| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
+| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
+| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
+| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
+)"},
+};
+
+// The one text that departs from the prefix rule.
+constexpr std::string_view forearm_bash = "killing bash of the";
+
+int threshold_of(std::string_view heading) {
+    if (heading == "any other") return 0;
+    const std::size_t below = heading.find("below ");
+    return below == std::string_view::npos ? -1 : std::stoi(std::string(heading.substr(below + 6)));
+}
+
+TEST(InjuryTable, Totals) {
+    ASSERT_EQ(injury_table.size(), 18u);
+    std::size_t rows = 0;
+    for (std::size_t b = 0; b < injury_table.size(); ++b) {
+        EXPECT_EQ(injury_table[b].rows.size(), 3u * expected_blocks[b].rows_per_aspect)
+            << "block " << b;
+        rows += injury_table[b].rows.size();
+    }
+    EXPECT_EQ(rows, 255u);
+}
+
+TEST(InjuryTable, BlocksInChainOrder) {
+    ASSERT_EQ(injury_table.size(), std::size(expected_blocks));
+    for (std::size_t b = 0; b < injury_table.size(); ++b) {
+        const InjuryBlock& block = injury_table[b];
+        const ExpectedBlock& want = expected_blocks[b];
+        EXPECT_EQ(block.location, want.location) << "block " << b;
+        EXPECT_EQ(block.paired, want.paired) << want.location;
+        EXPECT_EQ(block.location_suffix, want.suffix) << want.location;
+    }
+    EXPECT_EQ(injury_table[7].location_suffix, " forarm.");
+}
+
+TEST(InjuryTable, EveryCellAsTheBlockTablesGiveIt) {
+    ASSERT_EQ(injury_table.size(), std::size(expected_blocks));
+    int cells = 0;
+    for (std::size_t b = 0; b < injury_table.size(); ++b) {
+        const InjuryBlock& block = injury_table[b];
+        const ExpectedBlock& want = expected_blocks[b];
+        SCOPED_TRACE(want.location.empty() ? std::string("foot block") : std::string(want.location));
+        const auto lines = table_lines(want.table);
+        ASSERT_EQ(lines.size(), 4u);
+        const auto head = fields(lines[0]);
+        const std::size_t columns = head.size() - 1;
+        ASSERT_EQ(columns, static_cast<std::size_t>(want.rows_per_aspect));
+        ASSERT_EQ(block.rows.size(), 3 * columns);
+        for (std::size_t a = 0; a < 3; ++a) {
+            const auto line = fields(lines[a + 1]);
+            ASSERT_EQ(line.size(), columns + 1) << lines[a + 1];
+            for (std::size_t c = 0; c < columns; ++c) {
+                const InjuryRow& row = block.rows[a * columns + c];
+                const std::string_view cell = line[c + 1];
+                const std::string_view severity = trimmed(cell.substr(0, cell.find('"')));
+                const std::string_view code = quoted(cell);
+                SCOPED_TRACE(std::string(line[0]) + ", " + std::string(head[c + 1]));
+                EXPECT_EQ(row.aspect, line[0]);
+                EXPECT_EQ(row.threshold, static_cast<float>(threshold_of(head[c + 1])));
+                EXPECT_EQ(row.severity, severity);
+                EXPECT_EQ(row.code, code);
+                const bool departs = want.location == "Forearm" && line[0] == "Blunt" && c + 1 == columns;
+                const std::string prefix = departs ? std::string(forearm_bash) : expected_prefix(line[0], severity);
+                EXPECT_EQ(row.prefix, departs ? forearm_bash : std::string_view{});
+                const std::string side = want.paired ? " left" : "";
+                EXPECT_EQ(injury_text(block, row, " left"), prefix + side + std::string(want.suffix));
+                if (want.paired) {
+                    EXPECT_EQ(injury_text(block, row, " right"), prefix + " right" + std::string(want.suffix));
+                }
+                ++cells;
+            }
+        }
+    }
+    EXPECT_EQ(cells, 255);
+}
+
+TEST(InjuryTable, TextsAndCodesTheRulesSpellOut) {
+    struct Case {
+        std::string_view location;  // empty: the foot block
+        std::string_view aspect;
+        int column;  // 0 is the first damage column of the line
+        std::string_view side;
+        std::string_view text;
+        std::string_view code;
+    };
+    const Case cases[] = {
+        {"Skull", "Blunt", 0, " left", "minor Bruise to the skull.", " M1"},
+        {"Skull", "Blunt", 1, " left", "serious fracture of the skull.", " S2"},
+        {"Skull", "Blunt", 2, " left", "serious fracture of the skull.", " S3"},
+        {"Skull", "Blunt", 3, " left", "killing bash to the skull.", " K4"},
+        {"Skull", "Blunt", 4, " left", "killing bash to the skull.", " K5"},
+        {"Thorax", "Edge", 0, " left", "minor cut to the thorax.", " M1"},
+        {"Face", "Point", 3, " left", "grievous stab to the face.", " G4"},
+        {"Face", "Point", 4, " left", "killing stab to the face.", " K5"},
+        {"Neck", "Blunt", 4, " left", "killing bash to the neck.", " K5"},
+        {"Neck", "Edge", 4, " left", "killing cut to the neck.", " K5A"},
+        {"Neck", "Point", 4, " left", "killing stab to the neck.", " K5A"},
+        {"Groin", "Blunt", 4, " left", "grievous crush of the groin.", " G5A"},
+        {"Abdomen", "Point", 2, " left", "serious stab to the abdomen.", " S3"},
+        {"Shoulder", "Blunt", 0, " left", "minor Bruise to the left shoulder.", "FM1"},
+        {"Shoulder", "Blunt", 1, " right", "serious fracture of the right shoulder.", "FS2"},
+        {"Shoulder", "Edge", 2, " left", "serious cut to the left shoulder.", "FS3"},
+        {"Shoulder", "Edge", 3, " left", "grievous cut to the left shoulder.", "FG4"},
+        {"Shoulder", "Edge", 4, " left", "killing cut to the left shoulder.", "FK4"},
+        {"Upper Arm", "Blunt", 0, " right", "minor Bruise to the right upper arm.", "FM1"},
+        {"Upper Arm", "Blunt", 2, " left", "grievous crush of the left upper arm.", "FS3"},
+        {"Upper Arm", "Blunt", 3, " left", "killing bash to the left upper arm.", "FG4"},
+        {"Foreleg", "Blunt", 2, " left", "grievous crush of the left foreleg.", "FS3"},
+        {"Foreleg", "Blunt", 3, " right", "killing bash to the right foreleg.", "FG4"},
+        {"Foreleg", "Edge", 3, " left", "grievous cut to the left foreleg.", "FG4A"},
+        {"Elbow", "Point", 4, " left", "grievous stab to the left elbow.", "FG5A"},
+        {"Elbow", "Edge", 4, " left", "grievous cut to the left elbow.", "FG4A"},
+        {"Forearm", "Blunt", 0, " left", "minor Bruise to the left forarm.", "FM1"},
+        {"Forearm", "Blunt", 2, " left", "grievous crush of the left forarm.", "FS3"},
+        {"Forearm", "Blunt", 3, " left", "killing bash of the left forarm.", "FG4"},
+        {"Forearm", "Blunt", 3, " right", "killing bash of the right forarm.", "FG4"},
+        {"Forearm", "Edge", 3, " left", "grievous cut to the left forarm.", "FG4A"},
+        {"Hand", "Point", 1, " left", "serious stab to the left hand.", "FS2"},
+        {"Hip", "Blunt", 0, " left", "minor Bruise to the left hip.", "SM1"},
+        {"Hip", "Blunt", 3, " left", "grievous crush of the left hip.", "SG4"},
+        {"Hip", "Blunt", 4, " left", "killing bash to the left hip.", "SK4"},
+        {"Thigh", "Blunt", 4, " left", "killing bash to the left thigh.", " K5A"},
+        {"Thigh", "Edge", 4, " right", "killing cut to the right thigh.", "SK4A"},
+        {"Thigh", "Point", 4, " left", "killing stab to the left thigh.", "SK5A"},
+        {"Knee", "Edge", 4, " left", "grievous cut to the left knee.", "SG4A"},
+        {"Calf", "Point", 0, " left", "minor stab to the left calf.", "SM1"},
+        {"Calf", "Edge", 1, " left", "serious cut to the left calf.", "SS3"},
+        {"Calf", "Blunt", 2, " left", "grievous crush of the left calf.", "SS3"},
+        {"Calf", "Blunt", 3, " left", "killing bash to the left calf.", "SG4A"},
+        {"Hindleg", "Edge", 0, " right", "minor cut to the right hindleg.", "SM1"},
+        {"Hindleg", "Blunt", 2, " left", "grievous crush of the left hindleg.", "SS3"},
+        {"Hindleg", "Blunt", 3, " left", "killing bash to the left hindleg.", "SG4A"},
+        {"", "Point", 4, " left", "grievous stab to the left foot.", "SG5A"},
+        {"", "Point", 4, " right", "grievous stab to the right foot.", "SG5A"},
+        {"", "Blunt", 0, " right", "minor Bruise to the right foot.", "SM1"},
+    };
+    for (const Case& c : cases) {
+        const InjuryBlock* block = nullptr;
+        for (const InjuryBlock& b : injury_table)
+            if (b.location == c.location) block = &b;
+        ASSERT_NE(block, nullptr) << c.location;
+        const std::size_t columns = block->rows.size() / 3;
+        const std::size_t line = c.aspect == "Blunt" ? 0 : c.aspect == "Edge" ? 1 : 2;
+        ASSERT_LT(static_cast<std::size_t>(c.column), columns);
+        const InjuryRow& row = block->rows[line * columns + c.column];
+        EXPECT_EQ(row.aspect, c.aspect);
+        EXPECT_EQ(injury_text(*block, row, c.side), c.text);
+        EXPECT_EQ(row.code, c.code) << c.text;
+    }
+}
+
+TEST(InjuryTable, FourRowBlocksStartBelowNine) {
+    const std::set<std::string_view> four_row = {"Upper Arm", "Foreleg", "Forearm", "Calf", "Hindleg"};
+    for (const InjuryBlock& block : injury_table) {
+        const bool four = four_row.count(block.location) != 0;
+        const std::vector<float> bounds = four ? std::vector<float>{9, 13, 17, 0}
+                                               : std::vector<float>{5, 9, 13, 17, 0};
+        ASSERT_EQ(block.rows.size(), 3 * bounds.size()) << block.location;
+        for (std::size_t i = 0; i < block.rows.size(); ++i) {
+            EXPECT_EQ(block.rows[i].threshold, bounds[i % bounds.size()]) << block.location << " row " << i;
+            EXPECT_EQ(block.rows[i].aspect, (std::array<std::string_view, 3>{"Blunt", "Edge", "Point"}
+                                                 [i / bounds.size()]))
+                << block.location << " row " << i;
+        }
+        // Every damage below 9 on a four-row block is minor.
+        if (four) {
+            for (std::size_t a = 0; a < 3; ++a) EXPECT_EQ(block.rows[a * 4].code.substr(1), "M1") << block.location;
+        }
+    }
+}
+
+TEST(InjuryTable, CodeInvariants) {
+    const std::set<std::string_view> severities = {"minor", "serious", "grievous", "killing"};
+    // Text severity and code severity differ only in these cells (block, aspect, column).
+    const std::set<std::string> differing = {
+        "Upper Arm Blunt 2", "Upper Arm Blunt 3", "Foreleg Blunt 2", "Foreleg Blunt 3",
+        "Forearm Blunt 2",   "Forearm Blunt 3",   "Calf Blunt 2",    "Calf Blunt 3",
+        "Hindleg Blunt 2",   "Hindleg Blunt 3",
+    };
+    std::set<std::string> found;
+    int prefixed = 0;
+    for (std::size_t b = 0; b < injury_table.size(); ++b) {
+        const InjuryBlock& block = injury_table[b];
+        const ExpectedBlock& want = expected_blocks[b];
+        const std::size_t columns = block.rows.size() / 3;
+        for (std::size_t i = 0; i < block.rows.size(); ++i) {
+            const InjuryRow& row = block.rows[i];
+            const std::string where = std::string(block.location) + " " + std::string(row.aspect) + " " +
+                                      std::to_string(i % columns);
+            ASSERT_TRUE(row.code.size() == 3 || row.code.size() == 4) << where;
+            const bool thigh_bash = block.location == "Thigh" && row.aspect == "Blunt" && i % columns == 4;
+            EXPECT_EQ(row.code[0], thigh_bash ? ' ' : want.roll_flag) << where;
+            EXPECT_NE(std::string_view("MSGK").find(row.code[1]), std::string_view::npos) << where;
+            EXPECT_TRUE(row.code[2] >= '1' && row.code[2] <= '5') << where;
+            if (row.code.size() == 4) {
+                EXPECT_EQ(row.code[3], 'A') << where;
+            }
+            EXPECT_EQ(severities.count(row.severity), 1u) << where;
+            if (!row.prefix.empty()) ++prefixed;
+            const char letter = row.severity == "minor"     ? 'M'
+                                : row.severity == "serious" ? 'S'
+                                : row.severity == "grievous" ? 'G'
+                                                             : 'K';
+            if (letter != row.code[1]) found.insert(where);
+        }
+    }
+    EXPECT_EQ(found, differing);
+    EXPECT_EQ(prefixed, 1);
+}
+
+TEST(InjuryTable, Prefixes) {
+    for (std::string_view aspect : {"Blunt", "Edge", "Point"})
+        for (std::string_view severity : {"minor", "serious", "grievous", "killing"})
+            EXPECT_EQ(injury_prefix(aspect, severity), expected_prefix(aspect, severity))
+                << aspect << " " << severity;
+    EXPECT_EQ(injury_prefix("Blunt", "minor"), "minor Bruise to the");
+    EXPECT_EQ(injury_prefix("Blunt", "killing"), "killing bash to the");
+}
+
+TEST(InjuryTable, SingleLocationsHaveNoSide) {
+    for (const InjuryBlock& block : injury_table) {
+        if (block.paired) continue;
+        for (const InjuryRow& row : block.rows)
+            EXPECT_EQ(injury_text(block, row, " right").find("right"), std::string::npos) << block.location;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Treatment table
+
+struct ExpectedTreatment {
+    std::string_view aspect, severity;
+    float factor;
+    bool whole;
+    std::string_view finding, treatment, healing_row;
+};
+
+const ExpectedTreatment expected_treatments[] = {
+    {"B", "M", 0, false, " Swelling.", "Compress", "+30 H5  H4  H5  H6  EE"},
+    {"B", "S", 0, false, " Simple Fracture.", "Splint", "+20 H4* H3* H4* H5  H6"},
+    {"B", "G", 0, false, " Compound Fracture, bleeding.", "Surgery & Splint", "+10 H3* H2* H3* H4  H5"},
+    {"E", "M", 1, false, " inch long gash.", "Clean & Dress", "+30 H5  H4  H5  H6  EE"},
+    {"E", "S", 2, false, " inch long gash.", "Surgery", "+20 H4  H3  H4  H5  H6"},
+    {"E", "G", 3, false, " inch long, bleeding gash.", "Surgery", "+10 H3* H2* H3* H4* H5"},
+    {"P", "M", 1, false, " inch deep.", "Clean & Dress", "+25 H5  H4  H5  H6  EE"},
+    {"P", "S", 1, false, " inch deep.", "Clean & Dress", "+15 H4  H3  H4  H5  H6"},
+    {"P", "G", 1.5f, true, "inch deep, bleeding", "Surgery", "+05 H3* H2* H3* H4* H5"},
+};
+
+// The same rows read as numbers: bonus; cells untreated, CF, MF, MS, CS ("4*": rate 4, permanent).
+struct ExpectedHealing {
+    std::string_view rows;  // the treatment rows it stands for
+    int bonus;
+    std::string_view cells[5];
+};
+
+const ExpectedHealing expected_healing[] = {
+    {"B M, E M", 30, {"5", "4", "5", "6", "EE"}},
+    {"B S", 20, {"4*", "3*", "4*", "5", "6"}},
+    {"B G", 10, {"3*", "2*", "3*", "4", "5"}},
+    {"E S", 20, {"4", "3", "4", "5", "6"}},
+    {"E G", 10, {"3*", "2*", "3*", "4*", "5"}},
+    {"P M", 25, {"5", "4", "5", "6", "EE"}},
+    {"P S", 15, {"4", "3", "4", "5", "6"}},
+    {"P G", 5, {"3*", "2*", "3*", "4*", "5"}},
+};
+
+TEST(TreatmentTable, Rows) {
+    ASSERT_EQ(treatment_table.size(), std::size(expected_treatments));
+    for (std::size_t i = 0; i < treatment_table.size(); ++i) {
+        const TreatmentRow& row = treatment_table[i];
+        const ExpectedTreatment& want = expected_treatments[i];
+        SCOPED_TRACE(std::string(want.aspect) + " " + std::string(want.severity));
+        EXPECT_EQ(row.aspect, want.aspect);
+        EXPECT_EQ(row.severity, want.severity);
+        EXPECT_EQ(row.finding_factor, want.factor);
+        EXPECT_EQ(row.finding_whole, want.whole);
+        EXPECT_EQ(row.finding, want.finding);
+        EXPECT_EQ(row.treatment, want.treatment);
+        EXPECT_EQ(row.healing_row, want.healing_row);
+    }
+}
+
+TEST(TreatmentTable, HealingRowColumns) {
+    for (const ExpectedHealing& want : expected_healing) {
+        // "B M, E M" names two rows with the same numbers.
+        for (std::size_t at = 0; at < want.rows.size(); at += 5) {
+            const std::string_view key = want.rows.substr(at, 3);
+            SCOPED_TRACE(std::string(key));
+            const TreatmentRow* row = nullptr;
+            for (const TreatmentRow& r : treatment_table)
+                if (r.aspect == key.substr(0, 1) && r.severity == key.substr(2, 1)) row = &r;
+            ASSERT_NE(row, nullptr);
+            const std::string_view h = row->healing_row;
+            ASSERT_EQ(h.size(), 22u);
+            // Columns counted from 1, as the rules count them.
+            auto col = [&](int c) { return h[static_cast<std::size_t>(c - 1)]; };
+            EXPECT_EQ(col(1), '+');
+            EXPECT_EQ(std::stoi(std::string(h.substr(1, 2))), want.bonus);
+            for (int blank : {4, 8, 12, 16, 20}) EXPECT_EQ(col(blank), ' ') << "column " << blank;
+            const int starts[4] = {5, 9, 13, 17};  // untreated, CF, MF, MS
+            for (int k = 0; k < 4; ++k) {
+                const std::string_view cell = want.cells[k];
+                EXPECT_EQ(col(starts[k]), 'H') << "column " << starts[k];
+                EXPECT_EQ(col(starts[k] + 1), cell[0]) << "column " << starts[k] + 1;
+                EXPECT_EQ(col(starts[k] + 2), cell.size() == 2 ? '*' : ' ') << "column " << starts[k] + 2;
+            }
+            const std::string cs(h.substr(20, 2));
+            EXPECT_EQ(cs, want.cells[4] == "EE" ? std::string("EE") : "H" + std::string(want.cells[4]));
+        }
+    }
+}
+
+TEST(TreatmentTable, OneRowPerAspectAndSeverity) {
+    std::set<std::string> keys;
+    for (const TreatmentRow& row : treatment_table) keys.insert(std::string(row.aspect) + std::string(row.severity));
+    EXPECT_EQ(keys, (std::set<std::string>{"BM", "BS", "BG", "EM", "ES", "EG", "PM", "PS", "PG"}));
+}
+
+}  // namespace

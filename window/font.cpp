@@ -1,0 +1,144 @@
+#include "window/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "window/builtin_font.h"
+#include "window/cp437.h"
+
+namespace win {
+namespace {
+
+constexpr std::streamoff max_font_bytes = 64 << 20;
+constexpr int max_pixel_size = 256;
+
+// Draws glyph `code` of the built-in font into its atlas cell, scaled to the cell.
+void put_builtin_glyph(Atlas& a, int code) {
+    const int x0 = (code % 16) * a.cell_w, y0 = (code / 16) * a.cell_h;
+    for (int y = 0; y < a.cell_h; ++y) {
+        const std::uint8_t bits = builtin_font[code][y * builtin_font_height / a.cell_h];
+        for (int x = 0; x < a.cell_w; ++x) {
+            const int bit = x * builtin_font_width / a.cell_w;
+            if (bits & (0x80 >> bit)) a.pixels[(y0 + y) * a.width() + x0 + x] = 255;
+        }
+    }
+}
+
+// Copies a rendered FreeType bitmap into an atlas cell, clipped to the cell.
+void put_bitmap(Atlas& a, int code, const FT_Bitmap& bm, int left, int top) {
+    const int x0 = (code % 16) * a.cell_w, y0 = (code / 16) * a.cell_h;
+    const int rows = static_cast<int>(bm.rows), cols = static_cast<int>(bm.width);
+    for (int r = 0; r < rows; ++r) {
+        const int y = top + r;
+        if (y < 0 || y >= a.cell_h) continue;
+        const unsigned char* line = bm.buffer + static_cast<long>(r) * bm.pitch;
+        for (int c = 0; c < cols; ++c) {
+            const int x = left + c;
+            if (x < 0 || x >= a.cell_w) continue;
+            std::uint8_t v = 0;
+            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+                v = bm.num_grays == 256 ? line[c] : static_cast<std::uint8_t>(line[c] * 255 / std::max(1, bm.num_grays - 1));
+            } else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+                v = (line[c / 8] & (0x80 >> (c % 8))) ? 255 : 0;
+            }
+            auto& p = a.pixels[(y0 + y) * a.width() + x0 + x];
+            p = std::max(p, v);
+        }
+    }
+}
+
+struct Library {
+    FT_Library lib = nullptr;
+    Library() {
+        if (FT_Init_FreeType(&lib) != 0) lib = nullptr;
+    }
+    ~Library() {
+        if (lib) FT_Done_FreeType(lib);
+    }
+};
+
+struct Face {
+    FT_Face face = nullptr;
+    ~Face() {
+        if (face) FT_Done_Face(face);
+    }
+};
+
+}  // namespace
+
+Atlas builtin_atlas() {
+    Atlas a;
+    a.cell_w = builtin_font_width;
+    a.cell_h = builtin_font_height;
+    a.pixels.assign(static_cast<std::size_t>(a.width()) * a.height(), 0);
+    for (int code = 0; code < 256; ++code) put_builtin_glyph(a, code);
+    return a;
+}
+
+std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixel_size) {
+    if (bytes.empty() || pixel_size < 1 || pixel_size > max_pixel_size) return std::nullopt;
+    Library lib;
+    if (!lib.lib) return std::nullopt;
+    Face f;
+    if (FT_New_Memory_Face(lib.lib, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &f.face) != 0) return std::nullopt;
+    if (!FT_IS_SCALABLE(f.face) || FT_Select_Charmap(f.face, FT_ENCODING_UNICODE) != 0) return std::nullopt;
+    if (FT_Set_Pixel_Sizes(f.face, 0, static_cast<FT_UInt>(pixel_size)) != 0) return std::nullopt;
+
+    // The cell: the advance of "W" by the face's line height.
+    const FT_UInt w = FT_Get_Char_Index(f.face, 'W');
+    if (w == 0 || FT_Load_Glyph(f.face, w, FT_LOAD_DEFAULT) != 0) return std::nullopt;
+    const FT_Size_Metrics& m = f.face->size->metrics;
+    Atlas a;
+    a.cell_w = static_cast<int>((f.face->glyph->advance.x + 32) >> 6);
+    a.cell_h = static_cast<int>((m.height + 63) >> 6);
+    if (a.cell_w < 1 || a.cell_h < 1 || a.cell_w > 4 * max_pixel_size || a.cell_h > 4 * max_pixel_size) return std::nullopt;
+    const int ascender = static_cast<int>((m.ascender + 32) >> 6);
+    // The line is ascender plus descender; any line gap is shared out above and below.
+    const int line = static_cast<int>((m.ascender - m.descender + 32) >> 6);
+    const int baseline = ascender + std::max(0, a.cell_h - line) / 2;
+
+    a.pixels.assign(static_cast<std::size_t>(a.width()) * a.height(), 0);
+    for (int code = 1; code < 256; ++code) {
+        const auto c = static_cast<std::uint8_t>(code);
+        FT_UInt index = FT_Get_Char_Index(f.face, cp437_unicode(c));
+        if (index == 0 && cp437_alternate(c) != 0) index = FT_Get_Char_Index(f.face, cp437_alternate(c));
+        if (index == 0) {
+            put_builtin_glyph(a, code);  // the face lacks it: the built-in glyph, scaled
+            continue;
+        }
+        if (FT_Load_Glyph(f.face, index, FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot g = f.face->glyph;
+        put_bitmap(a, code, g->bitmap, g->bitmap_left, baseline - g->bitmap_top);
+    }
+    return a;
+}
+
+const std::vector<std::string>& font_folders() {
+#ifdef _WIN32
+    static const std::vector<std::string> folders = {"", "C:/Windows/Fonts/"};
+#else
+    static const std::vector<std::string> folders = {"", "/usr/share/fonts/truetype/"};
+#endif
+    return folders;
+}
+
+std::optional<Atlas> load_font_file(const std::string& name, int pixel_size) {
+    if (name.empty()) return std::nullopt;
+    for (const auto& folder : font_folders()) {
+        std::ifstream in(folder + name, std::ios::binary | std::ios::ate);
+        if (!in) continue;
+        const std::streamoff size = in.tellg();
+        if (size <= 0 || size > max_font_bytes) continue;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
+        if (auto a = face_atlas(bytes, pixel_size)) return a;
+    }
+    return std::nullopt;
+}
+
+}  // namespace win
