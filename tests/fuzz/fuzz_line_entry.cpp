@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/line_entry.h"
 
@@ -13,10 +14,13 @@ constexpr std::size_t kMaxEntry = 255;
 
 using Validity = bool (*)(std::string_view);
 
-void add_char(std::string& entry, char c, Validity valid) {
-    if (entry.size() >= kMaxEntry) return;
+// Adds c unless the entry is full or c makes it invalid; true when c was kept.
+bool add_char(std::string& entry, char c, Validity valid) {
+    if (entry.size() >= kMaxEntry) return false;
     entry.push_back(c);
-    if (!valid(entry)) entry.pop_back();
+    if (valid(entry)) return true;
+    entry.pop_back();
+    return false;
 }
 
 // One key of the line editor; false when Enter ends the entry.
@@ -26,9 +30,8 @@ bool type_key(std::string& entry, unsigned char key, Validity valid) {
         case 8:
             if (!entry.empty()) entry.pop_back();
             return true;
-        case 9:
-            do add_char(entry, ' ', valid);
-            while (entry.size() % 8 != 0 && entry.size() < kMaxEntry && valid(entry + ' '));
+        case 9:  // blanks up to the next multiple of 8
+            while (add_char(entry, ' ', valid) && entry.size() % 8 != 0) {}
             return true;
         case 7: case 10: case 11: case 12: case 28: case 29: case 30: case 31:
             return true;

@@ -1,0 +1,53 @@
+#pragma once
+// A fight on the headless host: scripted keys, the grid as text, sections run until the script
+// ends.
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/fight.h"
+#include "combat/sections.h"
+#include "combat/tables/builtin_data.h"
+#include "console/console.h"
+#include "console/headless.h"
+
+struct FightFixture {
+    con::HeadlessHost host;
+    con::Console con{host};
+    std::unique_ptr<combat::Fight> fight = std::make_unique<combat::Fight>(con);
+    combat::Fight& f = *fight;
+
+    // Row r (1 to 25) of the screen, 80 characters.
+    std::string row(int r) const { return con.screen().row_text(r); }
+    // Columns from..from+n-1 of row r.
+    std::string cells(int r, int from, int n) const { return row(r).substr(from - 1, n); }
+    int cursor_row() const { return con.screen().row(); }
+    int cursor_col() const { return con.screen().col(); }
+
+    void keys(std::initializer_list<const char*> ks) {
+        for (const char* k : ks) host.add_key(k);
+    }
+    void type(const std::string& text) { host.type(text); }
+
+    // Runs a section (or the whole program); the end of the script ends it. True when it
+    // returned by itself.
+    bool run(const std::function<void()>& section) {
+        try {
+            section();
+            return true;
+        } catch (const con::RunEnded&) {
+            return false;
+        }
+    }
+
+    // The built-in data read as the start-up leaves it, then the opponent table with a group.
+    void load_table(const std::string& group_code = "") {
+        con.data().load(combat::builtin_data());
+        combat::build_missile_table(f);
+        con.data().restore();
+        f.group_code = group_code;
+        combat::load_enemy_table(f);
+    }
+};
