@@ -96,12 +96,12 @@ std::string format_field(const Field& f, float v) {
     if (needed > f.whole) {
         out = "%" + lead_sign + inner_sign + r.whole;
     } else {
-        std::size_t free = f.whole - needed;
-        if (r.whole.empty() && free > 0) {
+        std::size_t blanks = f.whole - needed;
+        if (r.whole.empty() && blanks > 0) {
             r.whole = "0";
-            --free;
+            --blanks;
         }
-        out = lead_sign + std::string(free, ' ') + inner_sign + r.whole;
+        out = lead_sign + std::string(blanks, ' ') + inner_sign + r.whole;
     }
     if (f.point) out += "." + r.decimals;
     return out;

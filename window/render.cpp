@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/checked.h"
+
 namespace win {
 namespace {
 
@@ -146,7 +148,8 @@ void Renderer::draw(const Frame& frame, int window_w, int window_h) {
 
     const int gw = grid_width(), gh = grid_height();
     const float scale = std::max(1e-3f, std::min(static_cast<float>(window_w) / gw, static_cast<float>(window_h) / gh));
-    const int vw = std::max(1, static_cast<int>(gw * scale + 0.5f)), vh = std::max(1, static_cast<int>(gh * scale + 0.5f));
+    const int vw = static_cast<int>(con::clamp_floor(gw * scale + 0.5, 1, window_w));
+    const int vh = static_cast<int>(con::clamp_floor(gh * scale + 0.5, 1, window_h));
     const int vx = (window_w - vw) / 2, vy = (window_h - vh) / 2;
 
     glViewport(0, 0, window_w, window_h);
