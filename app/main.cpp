@@ -12,7 +12,7 @@
 int main() {
     // These live for the whole run and are never destroyed: the process ends through _Exit,
     // from whichever thread ends the run.
-    auto* host = new win::WindowHost();  // no display: ends here with status 1
+    auto* host = new win::WindowHost();
     auto* console = new con::Console(*host);
     host->attach(*console);
     auto* fight = new combat::Fight(*console);
@@ -29,5 +29,5 @@ int main() {
         std::_Exit(0);
     });
     logic.detach();
-    host->run();
+    host->run();  // the display, the window and freeglut's loop
 }

@@ -1,14 +1,13 @@
 // The character file: combatant 0 read group by group from ME.dat.
 #include "combat/character_file.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "combat/sections.h"
 #include "console/errors.h"
+#include "console/items.h"
 
 namespace combat {
 
@@ -16,8 +15,6 @@ namespace {
 
 constexpr const char* place = "load_character";
 constexpr int extra_pair_count = 13;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // One read step: the first error stops the rest of the group.
 class Group {
@@ -55,74 +52,10 @@ void read_weapon(Group g, std::string& name, float& first, float& skill, float& 
 
 }  // namespace
 
-double text_value(std::string_view s) {
-    std::size_t p = 0;
-    const std::size_t n = s.size();
-    while (p < n && s[p] == ' ') ++p;
-
-    std::string text;
-    bool negative = false;
-    if (p < n && (s[p] == '+' || s[p] == '-')) {
-        negative = s[p] == '-';
-        ++p;
-    }
-    // e10: the decimal position of the first significant digit, to tell overflow from underflow.
-    std::int64_t int_digits = 0, lead_zeros = 0;
-    bool significant = false;
-    while (p < n && is_digit(s[p])) {
-        if (s[p] != '0' || significant) {
-            significant = true;
-            ++int_digits;
-        }
-        text.push_back(s[p++]);
-    }
-    bool any_digit = !text.empty();
-    if (p < n && s[p] == '.') {
-        text.push_back('.');
-        ++p;
-        while (p < n && is_digit(s[p])) {
-            if (!significant) {
-                if (s[p] == '0') ++lead_zeros;
-                else significant = true;
-            }
-            any_digit = true;
-            text.push_back(s[p++]);
-        }
-    }
-    if (!any_digit) return 0;
-
-    std::int64_t exponent = 0;
-    if (p < n && (s[p] == 'E' || s[p] == 'e' || s[p] == 'D' || s[p] == 'd')) {
-        std::size_t q = p + 1;
-        bool exp_negative = false;
-        if (q < n && (s[q] == '+' || s[q] == '-')) {
-            exp_negative = s[q] == '-';
-            ++q;
-        }
-        if (q < n && is_digit(s[q])) {
-            while (q < n && is_digit(s[q])) {
-                if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[q] - '0');
-                ++q;
-            }
-            if (exp_negative) exponent = -exponent;
-        }
-    }
-    if (!significant) return 0;
-    text += "e" + std::to_string(exponent);
-
-    double v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || std::isinf(v)) {
-        const std::int64_t e10 = exponent + (int_digits > 0 ? int_digits : -lead_zeros);
-        v = e10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return negative ? -v : v;
-}
-
 void split_weapon_quality(std::string& name, float& quality) {
     std::string_view tail(name);
     if (tail.size() > 2) tail = tail.substr(tail.size() - 2);
-    const double v = text_value(tail);  // two characters: at most 99
+    const double v = con::leading_number(tail);  // two characters: at most 99
     if (v > 0) {
         quality = static_cast<float>(v);
         name = name.size() <= 3 ? std::string() : name.substr(0, name.size() - 3);

@@ -1,7 +1,5 @@
 #pragma once
 // Reading the user's character (combatant 0) from an item file.
-#include <string_view>
-
 #include "combat/fight.h"
 #include "console/text_file.h"
 
@@ -10,9 +8,5 @@ namespace combat {
 // The groups of the character file, from a file already opened (or not: then every group
 // meets error 52). Errors go through the console's message; No ends the run.
 void read_character(Fight& f, con::TextFile& file);
-
-// The numeric value of a text as the runtime's VAL gives it: leading blanks skipped, then the
-// longest decimal number ([sign] digits [. digits] [E|D [sign] digits]); 0 when there is none.
-double text_value(std::string_view text);
 
 }  // namespace combat

@@ -1,4 +1,6 @@
 // The sheet of one combatant: weapons, values, wound log, and the armor grid at the right.
+#include <algorithm>
+
 #include "combat/sections.h"
 #include "console/checked.h"
 
@@ -100,7 +102,9 @@ void status_sheet(Fight& f) {
     con.line_end();
     con.line_end();
 
-    for (int k = 1; k <= c.wound_count; ++k) {
+    // The log grows with every wound; the count never reads past what it holds.
+    const int records = std::min(c.wound_count, static_cast<int>(c.wound_log.size()) - 1);
+    for (int k = 1; k <= records; ++k) {
         con.print(" ");
         con.print(c.wound_log[k]);
         con.line_end();

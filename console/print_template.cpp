@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -53,7 +54,25 @@ struct Rounded {
     std::string decimals;
 };
 
+// The common case in plain arithmetic: a float has 24 significant bits and 10^4 takes 14 more,
+// so the scaled magnitude and its rounding are exact in a double.
+std::optional<Rounded> round_small(float v, std::size_t decimals) {
+    const double a = std::fabs(static_cast<double>(v));
+    if (decimals > 4 || !(a < 1e12)) return std::nullopt;
+    double scale = 1;
+    for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
+    const auto n = static_cast<std::uint64_t>(std::floor(a * scale + 0.5));
+    std::string digits = std::to_string(n);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    Rounded r;
+    r.decimals = digits.substr(digits.size() - decimals);
+    r.whole = digits.substr(0, digits.size() - decimals);
+    if (r.whole == "0") r.whole.clear();
+    return r;
+}
+
 Rounded round_magnitude(float v, std::size_t decimals) {
+    if (auto r = round_small(v, decimals)) return *r;
     // Every float is a multiple of 2^-149, so 150 places hold its exact expansion.
     constexpr int kPlaces = 150;
     char buf[48 + kPlaces];

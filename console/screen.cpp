@@ -24,8 +24,8 @@ void Screen::set_colors(int fg, int bg) {
 }
 
 void Screen::clear() {
-    for (auto& row : cells_)
-        for (auto& c : row) c = Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    for (auto& row : cells_) row.fill(blank());
+    top_ = 0;
     row_ = 1;
     col_ = 1;
 }
@@ -44,16 +44,15 @@ void Screen::new_line() {
         ++row_;
         return;
     }
-    for (int r = 0; r + 1 < scroll_rows; ++r) cells_[r] = cells_[r + 1];
-    for (auto& c : cells_[scroll_rows - 1])
-        c = Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    top_ = (top_ + 1) % scroll_rows;
+    line(scroll_rows).fill(blank());
     row_ = scroll_rows;
 }
 
 // One character at the cursor; after column 80 the line end waits for the next character.
 void Screen::put(std::uint8_t ch) {
     if (pending_) new_line();
-    cells_[row_ - 1][col_ - 1] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+    line(row_)[col_ - 1] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
     if (col_ == cols)
         pending_ = true;
     else
@@ -61,6 +60,19 @@ void Screen::put(std::uint8_t ch) {
 }
 
 void Screen::print_raw(std::string_view text) {
+    // Within the line: straight into its cells.
+    if (!pending_ && col_ + static_cast<int>(text.size()) - 1 <= cols && !text.empty()) {
+        Line& l = line(row_);
+        const Cell c = blank();
+        for (std::size_t i = 0; i < text.size(); ++i)
+            l[col_ - 1 + i] = Cell{static_cast<std::uint8_t>(text[i]), c.fg, c.bg};
+        col_ += static_cast<int>(text.size());
+        if (col_ > cols) {
+            col_ = cols;
+            pending_ = true;
+        }
+        return;
+    }
     for (char c : text) put(static_cast<std::uint8_t>(c));
 }
 
@@ -90,7 +102,7 @@ void Screen::print_blanks(double count) {
 std::string Screen::row_text(int row) const {
     std::string s;
     s.reserve(cols);
-    for (const auto& c : cells_[row - 1]) s.push_back(static_cast<char>(c.ch));
+    for (const auto& c : line(row)) s.push_back(static_cast<char>(c.ch));
     return s;
 }
 

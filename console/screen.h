@@ -43,14 +43,22 @@ public:
     int row() const { return row_; }
     int col() const { return col_; }
     bool line_end_pending() const { return pending_; }
-    const Cell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
+    const Cell& cell(int row, int col) const { return line(row)[col - 1]; }
     std::string row_text(int row) const;  // 80 characters
 
 private:
+    using Line = std::array<Cell, cols>;
+    // Rows 1 to 24 are a ring, so that a scroll moves no cells; row 25 stands apart.
+    Line& line(int row) { return row > scroll_rows ? cells_[scroll_rows] : cells_[(top_ + row - 1) % scroll_rows]; }
+    const Line& line(int row) const {
+        return row > scroll_rows ? cells_[scroll_rows] : cells_[(top_ + row - 1) % scroll_rows];
+    }
+    Cell blank() const { return Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)}; }
     void put(std::uint8_t ch);
     void new_line();
 
-    std::array<std::array<Cell, cols>, rows> cells_{};
+    std::array<Line, rows> cells_{};
+    int top_ = 0;
     std::array<Rgb, 16> palette_{};
     int fg_ = 7, bg_ = 0;
     int row_ = 1, col_ = 1;

@@ -5,11 +5,9 @@
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,6 +213,8 @@ TEST(SplitWeaponQuality, CutsATwoCharacterQuality) {
         {"Axe", 0, "Axe", 0},
         {"x12", 0, "", 12},
         {"Spear-5", 0, "Spear-5", 0},  // -5 is not above 0
+        {"Dagger .5", 0, "Dagger", 0.5f},
+        {"Sword 1x", 0, "Sword", 1},     // the longest number at the start of the two
         {"", 3, "", 3},
     };
     for (const auto& c : cases) {
@@ -225,17 +225,6 @@ TEST(SplitWeaponQuality, CutsATwoCharacterQuality) {
         EXPECT_EQ(name, c.name_after);
         EXPECT_EQ(quality, c.quality_after);
     }
-}
-
-TEST(SplitWeaponQuality, TextValue) {
-    EXPECT_EQ(combat::text_value(" 9"), 9);
-    EXPECT_EQ(combat::text_value("09"), 9);
-    EXPECT_EQ(combat::text_value("aw"), 0);
-    EXPECT_EQ(combat::text_value("00"), 0);
-    EXPECT_EQ(combat::text_value("  -1.5e1x"), -15);
-    EXPECT_EQ(combat::text_value("2D3"), 2000);
-    EXPECT_TRUE(std::isinf(combat::text_value("1E999")));
-    EXPECT_EQ(combat::text_value("1E-999"), 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -50,4 +50,16 @@ struct FightFixture {
         f.group_code = group_code;
         combat::load_enemy_table(f);
     }
+
+    // The screens (and cursor places) seen each time the logic reached a snapshot() mark of
+    // the key script, that is when it asked for the key that follows the mark.
+    std::vector<std::vector<std::string>> shots;
+    std::vector<std::pair<int, int>> shot_cursor;
+    void snapshot() {
+        host.on_show = [this] {
+            shots.push_back(con::screen_rows(con));
+            shot_cursor.emplace_back(cursor_row(), cursor_col());
+        };
+        host.add_show();
+    }
 };

@@ -32,10 +32,14 @@ void put_builtin_glyph(Atlas& a, int code) {
 void put_bitmap(Atlas& a, int code, const FT_Bitmap& bm, int left, int top) {
     const int x0 = (code % 16) * a.cell_w, y0 = (code / 16) * a.cell_h;
     const int rows = static_cast<int>(bm.rows), cols = static_cast<int>(bm.width);
+    if (!bm.buffer || rows <= 0 || cols <= 0) return;
+    // The pitch steps down one row; a negative pitch means the top row is the last in memory.
+    const long pitch = bm.pitch;
+    const unsigned char* top_row = pitch >= 0 ? bm.buffer : bm.buffer - (rows - 1) * pitch;
     for (int r = 0; r < rows; ++r) {
         const int y = top + r;
         if (y < 0 || y >= a.cell_h) continue;
-        const unsigned char* line = bm.buffer + static_cast<long>(r) * bm.pitch;
+        const unsigned char* line = top_row + r * pitch;
         for (int c = 0; c < cols; ++c) {
             const int x = left + c;
             if (x < 0 || x >= a.cell_w) continue;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "console/checked.h"
 
@@ -27,7 +26,6 @@ uniform vec2 origin;
 uniform float scale;
 uniform vec2 cell;
 uniform float grid_h;
-uniform vec3 cursor;
 void main() {
     vec2 pos = (gl_FragCoord.xy - origin) / scale;
     pos.y = grid_h - pos.y;
@@ -36,7 +34,6 @@ void main() {
     vec2 inside = clamp(floor(pos - at * cell), vec2(0.0), cell - 1.0);
     vec2 glyph = vec2(mod(c.r, 16.0), floor(c.r / 16.0));
     float a = texture2D(atlas, (glyph * cell + inside + 0.5) / (cell * 16.0)).r;
-    if (cursor.z > 0.5 && at == cursor.xy && inside.y >= cell.y - max(2.0, floor(cell.y / 8.0))) a = 1.0;
     vec3 fg = texture2D(palette, vec2((c.g + 0.5) / 32.0, 0.5)).rgb;
     vec3 bg = texture2D(palette, vec2((c.b + 0.5) / 32.0, 0.5)).rgb;
     gl_FragColor = vec4(mix(bg, fg, a), 1.0);
@@ -67,6 +64,31 @@ GLuint make_texture() {
     return t;
 }
 
+bool same_palette(const Frame& a, const Frame& b) {
+    for (int i = 0; i < palette_slots; ++i)
+        if (a.palette[i].r != b.palette[i].r || a.palette[i].g != b.palette[i].g || a.palette[i].b != b.palette[i].b)
+            return false;
+    return true;
+}
+
+// Where the grid stands in the window: fitted, its aspect kept, centered.
+struct Place {
+    double scale;
+    int x, y, w, h;  // window pixels, y from the bottom
+    int gw, gh;
+
+    Place(int gw_, int gh_, int window_w, int window_h) : gw(gw_), gh(gh_) {
+        scale = std::min(static_cast<double>(window_w) / gw, static_cast<double>(window_h) / gh);
+        w = static_cast<int>(con::clamp_floor(gw * scale + 0.5, 1, window_w));
+        h = static_cast<int>(con::clamp_floor(gh * scale + 0.5, 1, window_h));
+        x = (window_w - w) / 2;
+        y = (window_h - h) / 2;
+    }
+    int wx(int gx) const { return x + static_cast<int>(con::clamp_floor(static_cast<double>(gx) * w / gw + 0.5, 0, w)); }
+    // gy counts from the top of the grid.
+    int wy(int gy) const { return y + h - static_cast<int>(con::clamp_floor(static_cast<double>(gy) * h / gh + 0.5, 0, h)); }
+};
+
 }  // namespace
 
 bool Renderer::init(std::string& why) {
@@ -96,7 +118,7 @@ bool Renderer::init(std::string& why) {
     u_scale_ = glGetUniformLocation(program_, "scale");
     u_cell_ = glGetUniformLocation(program_, "cell");
     u_grid_h_ = glGetUniformLocation(program_, "grid_h");
-    u_cursor_ = glGetUniformLocation(program_, "cursor");
+    glUseProgram(0);
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glActiveTexture(GL_TEXTURE0);
@@ -122,54 +144,98 @@ void Renderer::set_atlas(const Atlas& atlas) {
     glBindTexture(GL_TEXTURE_2D, atlas_tex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, atlas.width(), atlas.height(), 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
                  atlas.pixels.data());
+    valid_ = false;
 }
 
 void Renderer::draw(const Frame& frame, int window_w, int window_h) {
-    std::array<std::uint8_t, cols * rows * 4> cells{};
-    for (std::size_t i = 0; i < frame.cells.size(); ++i) {
-        cells[4 * i] = frame.cells[i].ch;
-        cells[4 * i + 1] = frame.cells[i].fg;
-        cells[4 * i + 2] = frame.cells[i].bg;
-    }
-    std::array<std::uint8_t, palette_slots * 3> pal{};
-    for (int i = 0; i < palette_slots; ++i) {
-        pal[3 * i] = frame.palette[i].r;
-        pal[3 * i + 1] = frame.palette[i].g;
-        pal[3 * i + 2] = frame.palette[i].b;
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, cells_tex_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, cells.data());
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, palette_tex_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, palette_slots, 1, GL_RGB, GL_UNSIGNED_BYTE, pal.data());
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, atlas_tex_);
-
     const int gw = grid_width(), gh = grid_height();
-    const float scale = std::max(1e-3f, std::min(static_cast<float>(window_w) / gw, static_cast<float>(window_h) / gh));
-    const int vw = static_cast<int>(con::clamp_floor(gw * scale + 0.5, 1, window_w));
-    const int vh = static_cast<int>(con::clamp_floor(gh * scale + 0.5, 1, window_h));
-    const int vx = (window_w - vw) / 2, vy = (window_h - vh) / 2;
+    const Place place(gw, gh, window_w, window_h);
+    const bool full = !valid_ || window_w != last_w_ || window_h != last_h_ || !same_palette(frame, last_);
+
+    // The rectangle of cells to draw again (0-based, inclusive).
+    int r0 = 0, r1 = rows - 1, c0 = 0, c1 = cols - 1;
+    if (!full) {
+        r0 = rows, r1 = -1, c0 = cols, c1 = -1;
+        auto take = [&](int r, int c) {
+            r0 = std::min(r0, r), r1 = std::max(r1, r), c0 = std::min(c0, c), c1 = std::max(c1, c);
+        };
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (!(frame.cells[r * cols + c] == last_.cells[r * cols + c])) take(r, c);
+        // A cursor that went off or moved leaves its cell to be drawn again.
+        if (last_.cursor_on && (!frame.cursor_on || frame.cursor_row != last_.cursor_row ||
+                                frame.cursor_col != last_.cursor_col))
+            take(last_.cursor_row - 1, last_.cursor_col - 1);
+    }
 
     glViewport(0, 0, window_w, window_h);
-    if (vw != window_w || vh != window_h) {
+    glEnable(GL_SCISSOR_TEST);
+    if (full && (place.w != window_w || place.h != window_h)) {
+        glScissor(0, 0, window_w, window_h);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glViewport(vx, vy, vw, vh);
-    glUniform2f(u_origin_, static_cast<float>(vx), static_cast<float>(vy));
-    glUniform1f(u_scale_, scale);
-    glUniform2f(u_cell_, static_cast<float>(cell_w_), static_cast<float>(cell_h_));
-    glUniform1f(u_grid_h_, static_cast<float>(gh));
-    glUniform3f(u_cursor_, static_cast<float>(frame.cursor_col - 1), static_cast<float>(frame.cursor_row - 1),
-                frame.cursor_on ? 1.0f : 0.0f);
-    glBegin(GL_TRIANGLE_STRIP);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(-1, 1);
-    glVertex2f(1, 1);
-    glEnd();
+    if (r1 >= 0) {
+        std::array<std::uint8_t, cols * rows * 4> cells{};
+        for (std::size_t i = 0; i < frame.cells.size(); ++i) {
+            cells[4 * i] = frame.cells[i].ch;
+            cells[4 * i + 1] = frame.cells[i].fg;
+            cells[4 * i + 2] = frame.cells[i].bg;
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cells_tex_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, cells.data());
+        if (full) {
+            std::array<std::uint8_t, palette_slots * 3> pal{};
+            for (int i = 0; i < palette_slots; ++i) {
+                pal[3 * i] = frame.palette[i].r;
+                pal[3 * i + 1] = frame.palette[i].g;
+                pal[3 * i + 2] = frame.palette[i].b;
+            }
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, palette_tex_);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, palette_slots, 1, GL_RGB, GL_UNSIGNED_BYTE, pal.data());
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, atlas_tex_);
+
+        // One pixel of margin: a pixel outside the cells is drawn with its own cell's colors.
+        const int x0 = place.wx(c0 * cell_w_) - 1, x1 = place.wx((c1 + 1) * cell_w_) + 1;
+        const int y0 = place.wy((r1 + 1) * cell_h_) - 1, y1 = place.wy(r0 * cell_h_) + 1;
+        glScissor(std::max(x0, place.x), std::max(y0, place.y), std::min(x1, place.x + place.w) - std::max(x0, place.x),
+                  std::min(y1, place.y + place.h) - std::max(y0, place.y));
+        glUseProgram(program_);
+        glUniform2f(u_origin_, static_cast<float>(place.x), static_cast<float>(place.y));
+        glUniform1f(u_scale_, static_cast<float>(static_cast<double>(place.w) / gw));
+        glUniform2f(u_cell_, static_cast<float>(cell_w_), static_cast<float>(cell_h_));
+        glUniform1f(u_grid_h_, static_cast<float>(gh));
+        glBegin(GL_TRIANGLE_STRIP);
+        glVertex2f(-1, -1);
+        glVertex2f(1, -1);
+        glVertex2f(-1, 1);
+        glVertex2f(1, 1);
+        glEnd();
+        glUseProgram(0);
+    }
+
+    // The cursor: the bottom lines of its cell in the cell's foreground color.
+    if (frame.cursor_on) {
+        const int r = std::clamp(frame.cursor_row, 1, rows) - 1, c = std::clamp(frame.cursor_col, 1, cols) - 1;
+        const int h = std::max(2, cell_h_ / 8);
+        const int x0 = place.wx(c * cell_w_), x1 = place.wx((c + 1) * cell_w_);
+        const int y0 = place.wy((r + 1) * cell_h_), y1 = place.wy((r + 1) * cell_h_ - h);
+        const con::Rgb& fg = frame.palette[frame.cells[r * cols + c].fg % palette_slots];
+        glScissor(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
+        glClearColor(fg.r / 255.0f, fg.g / 255.0f, fg.b / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glFlush();
+
+    last_ = frame;
+    last_w_ = window_w;
+    last_h_ = window_h;
+    valid_ = true;
 }
 
 }  // namespace win

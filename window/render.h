@@ -1,6 +1,8 @@
 #pragma once
-// Draws the text grid in one pass: a fragment shader looks up each pixel's cell, its glyph in
-// the atlas and its two palette colors.
+// Draws the text grid into a single-buffered window, in one pass of a fragment shader: each
+// pixel looks up its cell, its glyph in the atlas and its two palette colors. A frame redraws
+// only the rectangle of cells that changed since the last one (and the cursor's cell), so that
+// a blink of the cursor costs one cell.
 #include <array>
 #include <string>
 
@@ -28,6 +30,8 @@ public:
     void set_atlas(const Atlas& atlas);
     int grid_width() const { return cell_w_ * con::Screen::cols; }
     int grid_height() const { return cell_h_ * con::Screen::rows; }
+    // The next frame redraws the whole window (after an expose or a new size).
+    void invalidate() { valid_ = false; }
     // The grid fitted into the window, its aspect kept, centered.
     void draw(const Frame& frame, int window_w, int window_h);
 
@@ -35,7 +39,10 @@ private:
     unsigned program_ = 0;
     unsigned cells_tex_ = 0, atlas_tex_ = 0, palette_tex_ = 0;
     int cell_w_ = 8, cell_h_ = 16;
-    int u_origin_ = -1, u_scale_ = -1, u_cell_ = -1, u_grid_h_ = -1, u_cursor_ = -1;
+    int u_origin_ = -1, u_scale_ = -1, u_cell_ = -1, u_grid_h_ = -1;
+    bool valid_ = false;  // the window shows last_ at last_w_ x last_h_
+    Frame last_;
+    int last_w_ = 0, last_h_ = 0;
 };
 
 }  // namespace win

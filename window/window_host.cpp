@@ -11,7 +11,6 @@
 #include <ctime>
 #include <thread>
 
-#include "console/checked.h"
 #include "window/error_box.h"
 #include "window/keyboard.h"
 
@@ -23,9 +22,14 @@ using namespace std::chrono_literals;
 constexpr const char* title = "Combat Assistant";
 constexpr auto idle_wait = 100ms;         // longest sleep of the logic between two key polls
 constexpr auto settle_wait = 500ms;       // longest wait for the logic's font before the window opens
-constexpr int tick_ms = 16;               // the periodic check of the change mark
-constexpr int fast_tick_ms = 1;           // right after a key, when the answer is on its way
+// The periodic check of the change mark: every millisecond right after a key, when the answer
+// is on its way; every 16 ms while the grid keeps changing; while it stands still, every 100 ms
+// and at each blink of the cursor.
+constexpr int fast_tick_ms = 1;
 constexpr auto fast_span = 150ms;
+constexpr int busy_tick_ms = 16;
+constexpr auto busy_span = 1s;
+constexpr std::chrono::milliseconds still_tick{100};
 constexpr auto blink_half = 500ms;
 
 WindowHost* the_host = nullptr;
@@ -64,17 +68,7 @@ bool has_style_word(const std::string& style, const std::string& word) {
 
 }  // namespace
 
-WindowHost::WindowHost() : builtin_(builtin_atlas()) {
-    the_host = this;
-    glutInitErrorFunc(on_glut_error);
-    // The program takes no command-line options: freeglut sees only the program's name.
-    char name[] = "combat_assistant";
-    char* argv[] = {name, nullptr};
-    int argc = 1;
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-}
+WindowHost::WindowHost() : builtin_(builtin_atlas()) { the_host = this; }
 
 // ---- the logic's side ----
 
@@ -146,6 +140,15 @@ void WindowHost::pause(double seconds) {
 // ---- the main thread ----
 
 void WindowHost::run() {
+    glutInitErrorFunc(on_glut_error);  // no display: status 1 from here
+    // The program takes no command-line options: freeglut sees only the program's name.
+    char name[] = "combat_assistant";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_SINGLE);  // frames draw only what changed
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+
     {
         std::unique_lock lock(mutex_);
         settle_cv_.wait_for(lock, settle_wait, [this] { return settled_; });
@@ -173,8 +176,9 @@ void WindowHost::run() {
     glutKeyboardFunc(on_keyboard);
     glutSpecialFunc(on_special);
     glutCloseFunc(on_close);
+    glutWindowStatusFunc(on_status);
     blink_epoch_ = Clock::now();
-    glutTimerFunc(tick_ms, on_tick, chain_);
+    glutTimerFunc(busy_tick_ms, on_tick, chain_);
     glutMainLoop();
     std::_Exit(0);
 }
@@ -184,7 +188,13 @@ void WindowHost::on_display() { the_host->display(); }
 void WindowHost::on_reshape(int w, int h) {
     the_host->window_w_ = w;
     the_host->window_h_ = h;
-    the_host->dirty_ = true;
+    the_host->renderer_.invalidate();
+    glutPostRedisplay();
+}
+
+// Uncovered again: the window's contents may be gone.
+void WindowHost::on_status(int) {
+    the_host->renderer_.invalidate();
     glutPostRedisplay();
 }
 
@@ -246,7 +256,7 @@ void WindowHost::toggle_full_screen() {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;
     if (!full_screen_) glutReshapeWindow(renderer_.grid_width(), renderer_.grid_height());
-    dirty_ = true;
+    renderer_.invalidate();
 }
 
 void WindowHost::sync_font() {
@@ -268,6 +278,17 @@ bool WindowHost::cursor_on(Clock::time_point now) const {
     return (since / blink_half) % 2 == 0;
 }
 
+unsigned WindowHost::next_tick_ms(Clock::time_point now) const {
+    if (now < fast_until_) return fast_tick_ms;
+    if (now - last_change_ < busy_span) return busy_tick_ms;
+    auto next = still_tick;
+    if (console_->line_input_active()) {
+        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - blink_epoch_);
+        next = std::min(next, blink_half - since % blink_half + 1ms);
+    }
+    return static_cast<unsigned>(next.count());
+}
+
 void WindowHost::tick(int chain) {
     if (chain != chain_) return;  // a newer chain of ticks took over
     sync_font();
@@ -276,14 +297,21 @@ void WindowHost::tick(int chain) {
     if (changes != seen_changes_) {
         seen_changes_ = changes;
         blink_epoch_ = now;  // the cursor shows at once after it moved
+        last_change_ = now;
         dirty_ = true;
     }
     if (cursor_on(now) != drawn_cursor_ || host_changes_.load() != drawn_host_changes_) dirty_ = true;
-    if (dirty_) glutPostRedisplay();
-    glutTimerFunc(now < fast_until_ ? fast_tick_ms : tick_ms, on_tick, chain);
+    if (dirty_) {
+        requested_ = true;
+        glutPostRedisplay();
+    }
+    glutTimerFunc(next_tick_ms(now), on_tick, chain);
 }
 
 void WindowHost::display() {
+    // A frame that no change asked for comes from the window system: draw it all.
+    if (!requested_) renderer_.invalidate();
+    requested_ = false;
     Frame f;
     const unsigned host_changes = host_changes_.load();
     {
@@ -312,7 +340,6 @@ void WindowHost::display() {
     }
     f.cursor_on = !box && cursor_on(Clock::now());
     renderer_.draw(f, std::max(1, window_w_), std::max(1, window_h_));
-    glutSwapBuffers();
     drawn_cursor_ = f.cursor_on;
     drawn_host_changes_ = host_changes;
     dirty_ = false;

@@ -18,12 +18,13 @@ namespace win {
 
 class WindowHost : public con::Host {
 public:
-    // Opens the display; on failure the process ends with status 1 and a one-line reason.
     WindowHost();
     void attach(con::Console& console) { console_ = &console; }
 
-    // Main thread: waits briefly for the logic to pick its font, creates the window at the
-    // grid's size and runs freeglut's loop. Never returns.
+    // Main thread: opens the display, waits briefly for the logic to pick its font, creates the
+    // window at the grid's size and runs freeglut's loop. Never returns. Without a display, or
+    // when the window or its OpenGL context cannot be made, the process ends with status 1 and
+    // a one-line reason on standard error.
     [[noreturn]] void run();
 
     // con::Host, called from the logic's thread.
@@ -42,6 +43,7 @@ private:
     static void on_keyboard(unsigned char key, int x, int y);
     static void on_special(int key, int x, int y);
     static void on_close();
+    static void on_status(int state);
     static void on_tick(int chain);
 
     void settle();                    // the logic needs the window now
@@ -51,6 +53,7 @@ private:
     void sync_font();
     bool cursor_on(Clock::time_point now) const;
     void poll_fast();
+    unsigned next_tick_ms(Clock::time_point now) const;
     void display();
     void tick(int chain);
 
@@ -79,8 +82,10 @@ private:
     int chain_ = 0;
     Clock::time_point fast_until_{};
     Clock::time_point blink_epoch_{};
+    Clock::time_point last_change_{};
     unsigned seen_changes_ = 0;
     bool dirty_ = true;
+    bool requested_ = false;  // the next display is one that tick() asked for
     bool drawn_cursor_ = false;
     unsigned drawn_host_changes_ = 0;
 };
