@@ -25,7 +25,8 @@ void startup(Fight& f) {
     f.con.random().seed_from_time(f.con.time_of_day());
     f.armor_owner = 0;
     // The records and tables are fixed arrays of the fight's state: nothing to set up here.
-    f.con.data().load(builtin_data());
+    static const con::DataReader builtin(builtin_data());  // parsed once per process
+    f.con.data() = builtin;
     build_missile_table(f);
     f.con.data().restore();
     f.con.cls();

@@ -43,6 +43,7 @@ DataReader::DataReader(std::string_view source) { load(source); }
 // blanks around the items are not part of them.
 void DataReader::load(std::string_view source) {
     items_.clear();
+    values_.clear();
     position_ = 0;
     std::size_t i = 0;
     while (i < source.size()) {
@@ -62,30 +63,29 @@ void DataReader::load(std::string_view source) {
             while (!item.empty() && (item.back() == ' ' || item.back() == '\n' || item.back() == '\r')) item.pop_back();
             i = comma;
         }
+        values_.push_back(to_single(leading_number(item)));
         items_.push_back(std::move(item));
         if (i < source.size()) ++i;  // the comma
     }
 }
 
-bool DataReader::next(Console& con, std::string& item) {
+bool DataReader::next(Console& con, std::size_t& item) {
     if (position_ >= items_.size()) {
         con.raise_error(err::out_of_data, "data");
         return false;
     }
-    item = items_[position_++];
+    item = position_++;
     return true;
 }
 
 std::string DataReader::read_text(Console& con) {
-    std::string item;
-    next(con, item);
-    return item;
+    std::size_t item;
+    return next(con, item) ? items_[item] : std::string();
 }
 
 float DataReader::read_number(Console& con) {
-    std::string item;
-    if (!next(con, item)) return 0.0f;
-    return to_single(leading_number(item));
+    std::size_t item;
+    return next(con, item) ? values_[item] : 0.0f;
 }
 
 }  // namespace con

@@ -21,8 +21,9 @@ public:
     std::size_t size() const { return items_.size(); }
 
 private:
-    bool next(Console& con, std::string& item);
+    bool next(Console& con, std::size_t& item);
     std::vector<std::string> items_;
+    std::vector<float> values_;  // each item's numeric value, worked out once
     std::size_t position_ = 0;
 };
 

@@ -5,7 +5,7 @@ packages=(
   cmake g++ make clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   freeglut3-dev libglew-dev libfreetype-dev
-  fonts-noto-mono console-setup-linux
+  zlib1g-dev fonts-noto-mono console-setup-linux python3
   xvfb xdotool x11-utils openbox wmctrl imagemagick
 )
 missing=()
