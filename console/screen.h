@@ -10,6 +10,7 @@ struct Cell {
     std::uint8_t ch = ' ';  // code page 437
     std::uint8_t fg = 7;
     std::uint8_t bg = 0;
+    std::uint8_t unused = 0;  // four bytes a cell: rows fill and copy as words
     bool operator==(const Cell&) const = default;
 };
 
