@@ -1,6 +1,7 @@
 #pragma once
 // The fight's state in one place: the combatant records, the house rules, the tables read at
 // start, and the working values of a half-turn. Sections are free functions over it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -64,6 +65,9 @@ struct Combatant {
 
     int wound_count = 0;
     std::vector<std::string> wound_log{std::string()};  // slot 0 never used; grows with every wound
+
+    // Record k (1 to wound_count) of the log; the count never reads past what the log holds.
+    int wound_records() const { return std::min(wound_count, static_cast<int>(wound_log.size()) - 1); }
 
     std::string strike_aspect;
     float strike_impact = 0;

@@ -37,9 +37,8 @@ void record_wound(Fight& f) {
     Combatant& v = f.who[f.victim];
     const std::string& code = f.injury_code;
     f.injury_level = value_of(mid(code, 3, 1));
-    v.wound_count += 1;
-    v.wound_log.resize(static_cast<std::size_t>(v.wound_count) + 1);
-    v.wound_log[v.wound_count] = f.aspect_letter + code + " " + f.hit_text;
+    v.wound_log.push_back(f.aspect_letter + code + " " + f.hit_text);
+    v.wound_count = static_cast<int>(v.wound_log.size()) - 1;
     const std::string severity = mid(code, 2, 1);
     if (severity == "G" || severity == "K") v.bleeding_wounds += 1;
     if (right(code, 1) == "A") {

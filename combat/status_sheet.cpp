@@ -102,9 +102,7 @@ void status_sheet(Fight& f) {
     con.line_end();
     con.line_end();
 
-    // The log grows with every wound; the count never reads past what it holds.
-    const int records = std::min(c.wound_count, static_cast<int>(c.wound_log.size()) - 1);
-    for (int k = 1; k <= records; ++k) {
+    for (int k = 1; k <= c.wound_records(); ++k) {
         con.print(" ");
         con.print(c.wound_log[k]);
         con.line_end();

@@ -48,7 +48,7 @@ void wounds_report(Fight& f) {
         con.line_end();
         con.line_end();
     }
-    for (int j = 1; j <= c.wound_count; ++j) {
+    for (int j = 1; j <= c.wound_records(); ++j) {
         const std::string& record = c.wound_log[j];
         const TreatmentRow* row = treatment_for(mid(record, 1, 1), mid(record, 3, 1));
         if (!row) continue;  // every recorded code has a row
