@@ -9,6 +9,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
 long resident_kb() {
     std::ifstream status("/proc/self/status");
     std::string key;
@@ -50,7 +62,9 @@ int main(int argc, char** argv) {
     }
     std::printf("fights %ld, half-turns %lld, wounds %lld, errors %lld, resident after 10 fights %ld kB, peak %ld kB\n",
                 fights, half_turns, wounds, errors, first_kb, peak_kb);
-    // Memory stays flat from fight to fight: a few MB of allocator slack at most.
-    const bool flat = fights < 20 || peak_kb - first_kb < 8 * 1024;
+    // Memory stays flat from fight to fight: a few MB of allocator slack at most. The address
+    // sanitizer's quarantine holds freed memory back, so there only leaks count (at exit).
+    if (address_sanitizer) std::printf("resident memory not judged under AddressSanitizer\n");
+    const bool flat = address_sanitizer || fights < 20 || peak_kb - first_kb < 8 * 1024;
     return errors == 0 && flat ? 0 : 1;
 }
