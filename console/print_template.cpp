@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <functional>
+#include <vector>
+#include <unordered_map>
+#include <string>
 
 namespace con {
 
@@ -101,52 +105,75 @@ Rounded round_magnitude(float v, std::size_t decimals) {
     return r;
 }
 
-std::string format_field(const Field& f, float v) {
-    if (std::isnan(v)) return "%NaN";
-    if (std::isinf(v)) return v < 0 ? "%-Inf" : "%Inf";
-
-    const bool negative = v < 0;
-    const std::string lead_sign = f.plus ? (negative ? "-" : "+") : "";
-    const std::string inner_sign = negative && !f.plus ? "-" : "";
-    Rounded r = round_magnitude(v, f.decimals);
-
-    std::string out;
-    const std::size_t needed = r.whole.size() + inner_sign.size();
-    if (needed > f.whole) {
-        out = "%" + lead_sign + inner_sign + r.whole;
-    } else {
-        std::size_t blanks = f.whole - needed;
-        if (r.whole.empty() && blanks > 0) {
-            r.whole = "0";
-            --blanks;
-        }
-        out = lead_sign + std::string(blanks, ' ') + inner_sign + r.whole;
+// Appends one field's text: the sign, blanks, digits, and the point with its decimals.
+void append_field(std::string& out, const Field& f, float v) {
+    if (std::isnan(v)) {
+        out += "%NaN";
+        return;
     }
-    if (f.point) out += "." + r.decimals;
-    return out;
+    if (std::isinf(v)) {
+        out += v < 0 ? "%-Inf" : "%Inf";
+        return;
+    }
+    const bool negative = v < 0;
+    const bool inner_sign = negative && !f.plus;
+    Rounded r = round_magnitude(v, f.decimals);
+    const std::size_t needed = r.whole.size() + (inner_sign ? 1 : 0);
+    if (needed > f.whole) {
+        out += '%';
+        if (f.plus) out += negative ? '-' : '+';
+        if (inner_sign) out += '-';
+        out += r.whole;
+    } else {
+        if (f.plus) out += negative ? '-' : '+';
+        std::size_t blanks = f.whole - needed;
+        const bool zero = r.whole.empty() && blanks > 0;
+        if (zero) --blanks;
+        out.append(blanks, ' ');
+        if (inner_sign) out += '-';
+        out += zero ? std::string_view("0") : std::string_view(r.whole);
+    }
+    if (f.point) {
+        out += '.';
+        out += r.decimals;
+    }
+}
+
+// The fields of a template, found once per distinct template text.
+const std::vector<Field>& fields_of(std::string_view tpl) {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    thread_local std::unordered_map<std::string, std::vector<Field>, Hash, std::equal_to<>> cache;
+    if (auto it = cache.find(tpl); it != cache.end()) return it->second;
+    std::vector<Field> fields;
+    for (auto f = next_field(tpl, 0); f; f = next_field(tpl, f->end)) fields.push_back(*f);
+    return cache.emplace(std::string(tpl), std::move(fields)).first->second;
 }
 
 }  // namespace
 
 std::string format_using(std::string_view tpl, std::span<const float> values) {
-    if (!next_field(tpl, 0)) return std::string(tpl);
+    const std::vector<Field>& fields = fields_of(tpl);
+    if (fields.empty()) return std::string(tpl);
 
     std::string out;
-    std::size_t pos = 0;
+    out.reserve(tpl.size() + 8);
+    std::size_t pos = 0, next = 0;
     for (float v : values) {
-        auto f = next_field(tpl, pos);
-        if (!f) {
+        if (next == fields.size()) {
             // More values than fields: the template starts over.
             out += tpl.substr(pos);
             pos = 0;
-            f = next_field(tpl, 0);
+            next = 0;
         }
-        out += tpl.substr(pos, f->begin - pos);
-        out += format_field(*f, v);
-        pos = f->end;
+        const Field& f = fields[next++];
+        out += tpl.substr(pos, f.begin - pos);
+        append_field(out, f, v);
+        pos = f.end;
     }
-    const auto rest = next_field(tpl, pos);
-    out += tpl.substr(pos, (rest ? rest->begin : tpl.size()) - pos);
+    out += tpl.substr(pos, (next < fields.size() ? fields[next].begin : tpl.size()) - pos);
     return out;
 }
 

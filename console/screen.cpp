@@ -24,7 +24,9 @@ void Screen::set_colors(int fg, int bg) {
 }
 
 void Screen::clear() {
-    for (auto& row : cells_) row.fill(blank());
+    Line blank_line;
+    blank_line.fill(blank());
+    for (auto& row : cells_) row = blank_line;
     top_ = 0;
     row_ = 1;
     col_ = 1;
