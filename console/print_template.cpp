@@ -1,6 +1,8 @@
 #include "console/print_template.h"
 
 #include <algorithm>
+#include <charconv>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -59,24 +61,36 @@ struct Rounded {
 };
 
 // The common case in plain arithmetic: a float has 24 significant bits and 10^4 takes 14 more,
-// so the scaled magnitude and its rounding are exact in a double.
-std::optional<Rounded> round_small(float v, std::size_t decimals) {
+// so the scaled magnitude and its rounding are exact in a double. Gives the digits, at least
+// decimals + 1 of them, in a buffer.
+struct SmallDigits {
+    char digits[24];
+    std::size_t size = 0;
+};
+
+bool round_small(float v, std::size_t decimals, SmallDigits& out) {
     const double a = std::fabs(static_cast<double>(v));
-    if (decimals > 4 || !(a < 1e12)) return std::nullopt;
+    if (decimals > 4 || !(a < 1e12)) return false;
     double scale = 1;
     for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
     const auto n = static_cast<std::uint64_t>(std::floor(a * scale + 0.5));
-    std::string digits = std::to_string(n);
-    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    Rounded r;
-    r.decimals = digits.substr(digits.size() - decimals);
-    r.whole = digits.substr(0, digits.size() - decimals);
-    if (r.whole == "0") r.whole.clear();
-    return r;
+    char raw[24];
+    const std::size_t len = static_cast<std::size_t>(std::to_chars(raw, raw + sizeof raw, n).ptr - raw);
+    const std::size_t pad = len <= decimals ? decimals + 1 - len : 0;
+    std::fill(out.digits, out.digits + pad, '0');
+    std::copy(raw, raw + len, out.digits + pad);
+    out.size = pad + len;
+    return true;
 }
 
 Rounded round_magnitude(float v, std::size_t decimals) {
-    if (auto r = round_small(v, decimals)) return *r;
+    if (SmallDigits d; round_small(v, decimals, d)) {
+        Rounded r;
+        r.decimals.assign(d.digits + d.size - decimals, decimals);
+        r.whole.assign(d.digits, d.size - decimals);
+        if (r.whole == "0") r.whole.clear();
+        return r;
+    }
     // Every float is a multiple of 2^-149, so 150 places hold its exact expansion.
     constexpr int kPlaces = 150;
     char buf[48 + kPlaces];
@@ -117,25 +131,36 @@ void append_field(std::string& out, const Field& f, float v) {
     }
     const bool negative = v < 0;
     const bool inner_sign = negative && !f.plus;
-    Rounded r = round_magnitude(v, f.decimals);
-    const std::size_t needed = r.whole.size() + (inner_sign ? 1 : 0);
+    std::string_view whole, decimals;
+    SmallDigits small;
+    Rounded big;
+    if (round_small(v, f.decimals, small)) {
+        whole = std::string_view(small.digits, small.size - f.decimals);
+        decimals = std::string_view(small.digits + small.size - f.decimals, f.decimals);
+        if (whole == "0") whole = {};
+    } else {
+        big = round_magnitude(v, f.decimals);
+        whole = big.whole;
+        decimals = big.decimals;
+    }
+    const std::size_t needed = whole.size() + (inner_sign ? 1 : 0);
     if (needed > f.whole) {
         out += '%';
         if (f.plus) out += negative ? '-' : '+';
         if (inner_sign) out += '-';
-        out += r.whole;
+        out += whole;
     } else {
         if (f.plus) out += negative ? '-' : '+';
         std::size_t blanks = f.whole - needed;
-        const bool zero = r.whole.empty() && blanks > 0;
+        const bool zero = whole.empty() && blanks > 0;
         if (zero) --blanks;
         out.append(blanks, ' ');
         if (inner_sign) out += '-';
-        out += zero ? std::string_view("0") : std::string_view(r.whole);
+        out += zero ? std::string_view("0") : whole;
     }
     if (f.point) {
         out += '.';
-        out += r.decimals;
+        out += decimals;
     }
 }
 
@@ -146,10 +171,24 @@ const std::vector<Field>& fields_of(std::string_view tpl) {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     thread_local std::unordered_map<std::string, std::vector<Field>, Hash, std::equal_to<>> cache;
-    if (auto it = cache.find(tpl); it != cache.end()) return it->second;
-    std::vector<Field> fields;
-    for (auto f = next_field(tpl, 0); f; f = next_field(tpl, f->end)) fields.push_back(*f);
-    return cache.emplace(std::string(tpl), std::move(fields)).first->second;
+    // Templates are mostly literals: the last lookups by address, checked by content.
+    struct Recent {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        const std::string* text = nullptr;
+        const std::vector<Field>* fields = nullptr;
+    };
+    thread_local std::array<Recent, 64> recent{};
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(tpl.data()) >> 3) % recent.size()];
+    if (slot.data == tpl.data() && slot.size == tpl.size() && *slot.text == tpl) return *slot.fields;
+    auto it = cache.find(tpl);
+    if (it == cache.end()) {
+        std::vector<Field> fields;
+        for (auto f = next_field(tpl, 0); f; f = next_field(tpl, f->end)) fields.push_back(*f);
+        it = cache.emplace(std::string(tpl), std::move(fields)).first;
+    }
+    slot = Recent{tpl.data(), tpl.size(), &it->first, &it->second};
+    return it->second;
 }
 
 }  // namespace
