@@ -1,16 +1,19 @@
 #include "console/print_template.h"
 
 #include <algorithm>
-#include <charconv>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <functional>
-#include <vector>
-#include <unordered_map>
+#include <limits>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "console/checked.h"
 
 namespace con {
 
@@ -73,7 +76,7 @@ bool round_small(float v, std::size_t decimals, SmallDigits& out) {
     if (decimals > 4 || !(a < 1e12)) return false;
     double scale = 1;
     for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
-    const auto n = static_cast<std::uint64_t>(std::floor(a * scale + 0.5));
+    const auto n = clamp_floor(a * scale + 0.5, 0, std::numeric_limits<std::int64_t>::max());
     char raw[24];
     const std::size_t len = static_cast<std::size_t>(std::to_chars(raw, raw + sizeof raw, n).ptr - raw);
     const std::size_t pad = len <= decimals ? decimals + 1 - len : 0;

@@ -1,10 +1,12 @@
 #include "soak.h"
 
+#include <limits>
 #include <memory>
 #include <random>
 
 #include "combat/fight.h"
 #include "combat/sections.h"
+#include "console/checked.h"
 #include "console/console.h"
 #include "console/keys.h"
 
@@ -94,7 +96,7 @@ Result play_fight(int half_turns, std::uint64_t seed, Keys keys) {
     } catch (const con::RunEnded&) {
     }
     Result r;
-    r.half_turns = static_cast<long long>(fight->half_turn);
+    r.half_turns = con::clamp_floor(fight->half_turn, 0, std::numeric_limits<std::int64_t>::max());
     r.errors = host.errors;
     for (const auto& c : fight->who) r.wounds += c.wound_count;
     return r;
