@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   freeglut3-dev libglew-dev libfreetype-dev
   zlib1g-dev fonts-noto-mono console-setup-linux python3
-  xvfb xdotool x11-utils openbox wmctrl imagemagick
+  xvfb xauth libgl1-mesa-dri xdotool x11-utils openbox wmctrl imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
