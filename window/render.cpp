@@ -64,13 +64,6 @@ GLuint make_texture() {
     return t;
 }
 
-bool same_palette(const Frame& a, const Frame& b) {
-    for (int i = 0; i < palette_slots; ++i)
-        if (a.palette[i].r != b.palette[i].r || a.palette[i].g != b.palette[i].g || a.palette[i].b != b.palette[i].b)
-            return false;
-    return true;
-}
-
 // Where the grid stands in the window: fitted, its aspect kept, centered.
 struct Place {
     double scale;
@@ -92,8 +85,8 @@ struct Place {
 }  // namespace
 
 bool Renderer::init(std::string& why) {
-    if (!GLEW_VERSION_2_0) {
-        why = "OpenGL 2.0 or later is needed";
+    if (!GLEW_VERSION_2_0 || !(GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object)) {
+        why = "OpenGL 2.0 with framebuffer objects, or later, is needed";
         return false;
     }
     GLuint vs = glCreateShader(GL_VERTEX_SHADER), fs = glCreateShader(GL_FRAGMENT_SHADER);
@@ -129,7 +122,15 @@ bool Renderer::init(std::string& why) {
     glActiveTexture(GL_TEXTURE2);
     palette_tex_ = make_texture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, palette_slots, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glActiveTexture(GL_TEXTURE3);
+    grid_tex_ = make_texture();
+    glGenFramebuffers(1, &grid_fbo_);
     set_atlas(builtin_atlas());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        why = "OpenGL cannot draw into a texture";
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (glGetError() != GL_NO_ERROR) {
         why = "OpenGL textures cannot be set up";
         return false;
@@ -144,98 +145,139 @@ void Renderer::set_atlas(const Atlas& atlas) {
     glBindTexture(GL_TEXTURE_2D, atlas_tex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, atlas.width(), atlas.height(), 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
                  atlas.pixels.data());
-    valid_ = false;
+    // The grid image: one atlas pixel per pixel, drawn again whole at the next frame.
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, grid_tex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, grid_width(), grid_height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, grid_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grid_tex_, 0);
+    grid_valid_ = false;
 }
 
-void Renderer::draw(const Frame& frame, int window_w, int window_h) {
-    const int gw = grid_width(), gh = grid_height();
-    const Place place(gw, gh, window_w, window_h);
-    const bool full = !valid_ || window_w != last_w_ || window_h != last_h_ || !same_palette(frame, last_);
-
-    // The rectangle of cells to draw again (0-based, inclusive).
+// The cells that differ from the grid image are drawn into it again: the rectangle around them
+// (or all of it when the image or the palette is new).
+bool Renderer::update_grid(const Frame& frame) {
+    bool all = !grid_valid_;
+    for (int i = 0; i < palette_slots && !all; ++i)
+        all = frame.palette[i].r != drawn_.palette[i].r || frame.palette[i].g != drawn_.palette[i].g ||
+              frame.palette[i].b != drawn_.palette[i].b;
     int r0 = 0, r1 = rows - 1, c0 = 0, c1 = cols - 1;
-    if (!full) {
+    if (!all) {
         r0 = rows, r1 = -1, c0 = cols, c1 = -1;
-        auto take = [&](int r, int c) {
-            r0 = std::min(r0, r), r1 = std::max(r1, r), c0 = std::min(c0, c), c1 = std::max(c1, c);
-        };
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
-                if (!(frame.cells[r * cols + c] == last_.cells[r * cols + c])) take(r, c);
-        // A cursor that went off or moved leaves its cell to be drawn again.
-        if (last_.cursor_on && (!frame.cursor_on || frame.cursor_row != last_.cursor_row ||
-                                frame.cursor_col != last_.cursor_col))
-            take(last_.cursor_row - 1, last_.cursor_col - 1);
+                if (!(frame.cells[r * cols + c] == drawn_.cells[r * cols + c]))
+                    r0 = std::min(r0, r), r1 = std::max(r1, r), c0 = std::min(c0, c), c1 = std::max(c1, c);
+        if (r1 < 0) return false;
     }
 
-    glViewport(0, 0, window_w, window_h);
+    std::array<std::uint8_t, cols * rows * 4> cells{};
+    for (std::size_t i = 0; i < frame.cells.size(); ++i) {
+        cells[4 * i] = frame.cells[i].ch;
+        cells[4 * i + 1] = frame.cells[i].fg;
+        cells[4 * i + 2] = frame.cells[i].bg;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, cells_tex_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, cells.data());
+    std::array<std::uint8_t, palette_slots * 3> pal{};
+    for (int i = 0; i < palette_slots; ++i) {
+        pal[3 * i] = frame.palette[i].r;
+        pal[3 * i + 1] = frame.palette[i].g;
+        pal[3 * i + 2] = frame.palette[i].b;
+    }
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, palette_tex_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, palette_slots, 1, GL_RGB, GL_UNSIGNED_BYTE, pal.data());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, atlas_tex_);
+
+    const int gh = grid_height();
+    glBindFramebuffer(GL_FRAMEBUFFER, grid_fbo_);
+    glViewport(0, 0, grid_width(), gh);
     glEnable(GL_SCISSOR_TEST);
-    if (full && (place.w != window_w || place.h != window_h)) {
-        glScissor(0, 0, window_w, window_h);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    if (r1 >= 0) {
-        std::array<std::uint8_t, cols * rows * 4> cells{};
-        for (std::size_t i = 0; i < frame.cells.size(); ++i) {
-            cells[4 * i] = frame.cells[i].ch;
-            cells[4 * i + 1] = frame.cells[i].fg;
-            cells[4 * i + 2] = frame.cells[i].bg;
-        }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, cells_tex_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, cells.data());
-        if (full) {
-            std::array<std::uint8_t, palette_slots * 3> pal{};
-            for (int i = 0; i < palette_slots; ++i) {
-                pal[3 * i] = frame.palette[i].r;
-                pal[3 * i + 1] = frame.palette[i].g;
-                pal[3 * i + 2] = frame.palette[i].b;
-            }
-            glActiveTexture(GL_TEXTURE2);
-            glBindTexture(GL_TEXTURE_2D, palette_tex_);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, palette_slots, 1, GL_RGB, GL_UNSIGNED_BYTE, pal.data());
-        }
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, atlas_tex_);
+    glScissor(c0 * cell_w_, gh - (r1 + 1) * cell_h_, (c1 - c0 + 1) * cell_w_, (r1 - r0 + 1) * cell_h_);
+    glUseProgram(program_);
+    glUniform2f(u_origin_, 0, 0);
+    glUniform1f(u_scale_, 1);
+    glUniform2f(u_cell_, static_cast<float>(cell_w_), static_cast<float>(cell_h_));
+    glUniform1f(u_grid_h_, static_cast<float>(gh));
+    glBegin(GL_TRIANGLE_STRIP);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(-1, 1);
+    glVertex2f(1, 1);
+    glEnd();
+    glUseProgram(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-        // One pixel of margin: a pixel outside the cells is drawn with its own cell's colors.
-        const int x0 = place.wx(c0 * cell_w_) - 1, x1 = place.wx((c1 + 1) * cell_w_) + 1;
-        const int y0 = place.wy((r1 + 1) * cell_h_) - 1, y1 = place.wy(r0 * cell_h_) + 1;
-        glScissor(std::max(x0, place.x), std::max(y0, place.y), std::min(x1, place.x + place.w) - std::max(x0, place.x),
-                  std::min(y1, place.y + place.h) - std::max(y0, place.y));
-        glUseProgram(program_);
-        glUniform2f(u_origin_, static_cast<float>(place.x), static_cast<float>(place.y));
-        glUniform1f(u_scale_, static_cast<float>(static_cast<double>(place.w) / gw));
-        glUniform2f(u_cell_, static_cast<float>(cell_w_), static_cast<float>(cell_h_));
-        glUniform1f(u_grid_h_, static_cast<float>(gh));
-        glBegin(GL_TRIANGLE_STRIP);
-        glVertex2f(-1, -1);
-        glVertex2f(1, -1);
-        glVertex2f(-1, 1);
-        glVertex2f(1, 1);
-        glEnd();
-        glUseProgram(0);
+    drawn_.cells = frame.cells;
+    drawn_.palette = frame.palette;
+    grid_valid_ = true;
+    return true;
+}
+
+Drawn Renderer::draw(const Frame& frame, int window_w, int window_h, bool patch) {
+    const bool cells_changed = update_grid(frame);
+    const int gw = grid_width(), gh = grid_height();
+    const Place place(gw, gh, window_w, window_h);
+    glViewport(0, 0, window_w, window_h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, grid_fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+
+    Drawn drawn;
+    if (patch && shown_valid_ && !cells_changed && window_w == shown_w_ && window_h == shown_h_) {
+        // Only the cursor changed: its old and its new cell are drawn again, and nothing else.
+        drawn.whole = false;
+        auto take = [&](int row, int col) {
+            for (int i = 0; i < drawn.count; ++i)
+                if (drawn.cells[i] == std::pair{row, col}) return;
+            drawn.cells[drawn.count++] = {row, col};
+        };
+        if (shown_cursor_on_) take(shown_cursor_row_, shown_cursor_col_);
+        if (frame.cursor_on) take(frame.cursor_row, frame.cursor_col);
+        for (int i = 0; i < drawn.count; ++i) {
+            const int r = drawn.cells[i].first - 1, c = drawn.cells[i].second - 1;
+            Rect& to = drawn.rects[i];
+            to.x = place.wx(c * cell_w_);
+            to.y = place.wy((r + 1) * cell_h_);
+            to.w = place.wx((c + 1) * cell_w_) - to.x;
+            to.h = place.wy(r * cell_h_) - to.y;
+            glBlitFramebuffer(c * cell_w_, gh - (r + 1) * cell_h_, (c + 1) * cell_w_, gh - r * cell_h_, to.x, to.y,
+                              to.x + to.w, to.y + to.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    } else {
+        if (place.w != window_w || place.h != window_h) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBlitFramebuffer(0, 0, gw, gh, place.x, place.y, place.x + place.w, place.y + place.h, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // The cursor: the bottom lines of its cell in the cell's foreground color.
     if (frame.cursor_on) {
-        const int r = std::clamp(frame.cursor_row, 1, rows) - 1, c = std::clamp(frame.cursor_col, 1, cols) - 1;
+        const int r = frame.cursor_row - 1, c = frame.cursor_col - 1;
         const int h = std::max(2, cell_h_ / 8);
         const int x0 = place.wx(c * cell_w_), x1 = place.wx((c + 1) * cell_w_);
         const int y0 = place.wy((r + 1) * cell_h_), y1 = place.wy((r + 1) * cell_h_ - h);
         const con::Rgb& fg = frame.palette[frame.cells[r * cols + c].fg % palette_slots];
+        glEnable(GL_SCISSOR_TEST);
         glScissor(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
         glClearColor(fg.r / 255.0f, fg.g / 255.0f, fg.b / 255.0f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
     }
-    glDisable(GL_SCISSOR_TEST);
-    glFlush();
 
-    last_ = frame;
-    last_w_ = window_w;
-    last_h_ = window_h;
-    valid_ = true;
+    shown_valid_ = true;
+    shown_w_ = window_w;
+    shown_h_ = window_h;
+    shown_cursor_on_ = frame.cursor_on;
+    shown_cursor_row_ = frame.cursor_row;
+    shown_cursor_col_ = frame.cursor_col;
+    return drawn;
 }
 
 }  // namespace win

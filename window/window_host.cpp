@@ -2,12 +2,14 @@
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -31,6 +33,8 @@ constexpr int busy_tick_ms = 16;
 constexpr auto busy_span = 1s;
 constexpr std::chrono::milliseconds still_tick{100};
 constexpr auto blink_half = 500ms;
+// After a new size, one more frame once the window manager is done with the window.
+constexpr auto reshape_redraw = 250ms;
 
 WindowHost* the_host = nullptr;
 
@@ -146,7 +150,7 @@ void WindowHost::run() {
     char* argv[] = {name, nullptr};
     int argc = 1;
     glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_SINGLE);  // frames draw only what changed
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
 
     {
@@ -167,6 +171,7 @@ void WindowHost::run() {
     if (glew != GLEW_OK) fail(std::string("GLEW: ") + reinterpret_cast<const char*>(glewGetErrorString(glew)));
     std::string why;
     if (!renderer_.init(why)) fail(why);
+    find_copy_sub_buffer();
     window_w_ = w;
     window_h_ = h;
     sync_font();
@@ -188,14 +193,26 @@ void WindowHost::on_display() { the_host->display(); }
 void WindowHost::on_reshape(int w, int h) {
     the_host->window_w_ = w;
     the_host->window_h_ = h;
-    the_host->renderer_.invalidate();
+    the_host->redraw_at_ = Clock::now() + reshape_redraw;
     glutPostRedisplay();
 }
 
-// Uncovered again: the window's contents may be gone.
+// Covered or uncovered: the window's contents may be gone, so the next frames are whole.
 void WindowHost::on_status(int) {
-    the_host->renderer_.invalidate();
+    the_host->whole_next_ = true;
+    the_host->redraw_at_ = Clock::now() + reshape_redraw;
     glutPostRedisplay();
+}
+
+// A frame in which only the cursor changed brings just its cells to the window, where the
+// GLX extension for that is there; elsewhere every frame is swapped whole.
+void WindowHost::find_copy_sub_buffer() {
+    Display* display = glXGetCurrentDisplay();
+    if (!display) return;
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return;
+    copy_sub_buffer_ = reinterpret_cast<CopySubBuffer>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
 
 void WindowHost::on_keyboard(unsigned char key, int, int) {
@@ -256,7 +273,6 @@ void WindowHost::toggle_full_screen() {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;
     if (!full_screen_) glutReshapeWindow(renderer_.grid_width(), renderer_.grid_height());
-    renderer_.invalidate();
 }
 
 void WindowHost::sync_font() {
@@ -301,6 +317,11 @@ void WindowHost::tick(int chain) {
         dirty_ = true;
     }
     if (cursor_on(now) != drawn_cursor_ || host_changes_.load() != drawn_host_changes_) dirty_ = true;
+    if (redraw_at_ && now >= *redraw_at_) {
+        redraw_at_.reset();
+        whole_next_ = true;
+        dirty_ = true;
+    }
     if (dirty_) {
         requested_ = true;
         glutPostRedisplay();
@@ -309,9 +330,10 @@ void WindowHost::tick(int chain) {
 }
 
 void WindowHost::display() {
-    // A frame that no change asked for comes from the window system: draw it all.
-    if (!requested_) renderer_.invalidate();
+    // A frame that no tick asked for comes from the window system: it is drawn whole.
+    const bool patch = requested_ && !whole_next_ && copy_sub_buffer_;
     requested_ = false;
+    whole_next_ = false;
     Frame f;
     const unsigned host_changes = host_changes_.load();
     {
@@ -339,7 +361,16 @@ void WindowHost::display() {
         }
     }
     f.cursor_on = !box && cursor_on(Clock::now());
-    renderer_.draw(f, std::max(1, window_w_), std::max(1, window_h_));
+    const Drawn drawn = renderer_.draw(f, std::max(1, window_w_), std::max(1, window_h_), patch);
+    if (drawn.whole) {
+        glutSwapBuffers();
+    } else {
+        for (int i = 0; i < drawn.count; ++i) {
+            const Rect& r = drawn.rects[i];
+            copy_sub_buffer_(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.w, r.h);
+        }
+        glFlush();
+    }
     drawn_cursor_ = f.cursor_on;
     drawn_host_changes_ = host_changes;
     dirty_ = false;

@@ -14,6 +14,8 @@
 #include "window/font.h"
 #include "window/render.h"
 
+struct _XDisplay;  // Xlib's display
+
 namespace win {
 
 class WindowHost : public con::Host {
@@ -50,6 +52,7 @@ private:
     void key(const std::string& k);   // into the queue, and wake the logic
     void answer(bool yes);
     void toggle_full_screen();
+    void find_copy_sub_buffer();
     void sync_font();
     bool cursor_on(Clock::time_point now) const;
     void poll_fast();
@@ -85,7 +88,11 @@ private:
     Clock::time_point last_change_{};
     unsigned seen_changes_ = 0;
     bool dirty_ = true;
-    bool requested_ = false;  // the next display is one that tick() asked for
+    std::optional<Clock::time_point> redraw_at_;  // a whole frame due after a new size
+    bool requested_ = false;   // the next display is one that tick() asked for
+    bool whole_next_ = false;  // the next frame is drawn whole
+    using CopySubBuffer = void (*)(_XDisplay*, unsigned long, int, int, int, int);
+    CopySubBuffer copy_sub_buffer_ = nullptr;
     bool drawn_cursor_ = false;
     unsigned drawn_host_changes_ = 0;
 };

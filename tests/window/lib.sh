@@ -140,7 +140,12 @@ wait_cells() {
     shift
     local end=$((SECONDS + limit))
     until check_cells "$(shot)" "$@" >"$WORK/cells.log"; do
-        [ $SECONDS -lt $end ] || { cat "$WORK/cells.log" >&2; return 1; }
+        if [ $SECONDS -ge $end ]; then
+            # The first cells that differ, then how many: the end of a long log is what stays.
+            head -20 "$WORK/cells.log" >&2
+            echo "$(wc -l <"$WORK/cells.log") cells differ from the expected screen" >&2
+            return 1
+        fi
         sleep 0.1
     done
 }
