@@ -11,12 +11,9 @@ Console::Console(Host& host) : host_(host) {}
 
 // Every change of the grid is made under the grid lock and marks the grid as changed.
 template <class F> void Console::edit(F&& f) {
-    {
-        std::lock_guard lock(grid_mutex_);
-        f(screen_);
-        changes_.fetch_add(1, std::memory_order_relaxed);
-    }
-    host_.screen_changed();
+    if (!held_.owns_lock()) held_.lock();
+    f(screen_);
+    changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 void Console::set_palette(int index, int r, int g, int b) {
@@ -59,13 +56,13 @@ void Console::line_end() {
 std::string Console::inkey() {
     std::string k = keys_.pop();
     if (k.empty()) {
-        host_.on_empty_read(*this);
+        host().on_empty_read(*this);
         k = keys_.pop();
     }
     return k;
 }
 
-void Console::idle() { host_.idle(*this); }
+void Console::idle() { host().idle(*this); }
 
 // The line editor: a refused character is taken off at once, so the entry on screen is
 // always the valid entry typed so far.
@@ -82,7 +79,6 @@ std::string Console::read_line(std::string_view prompt, bool number) {
         explicit Active(std::atomic<bool>& f) : flag(f) { flag = true; }
         ~Active() { flag = false; }
     } active(line_input_);
-    host_.screen_changed();
 
     std::string entry;
     for (;;) {
@@ -95,7 +91,7 @@ std::string Console::read_line(std::string_view prompt, bool number) {
         unsigned char c = static_cast<unsigned char>(k[0]);
         if (c == 13) break;
         if (c == 7) {
-            host_.pause(0.25);
+            host().pause(0.25);
             continue;
         }
         if (c == 10 || c == 11 || c == 12 || (c >= 28 && c <= 31)) continue;
@@ -129,11 +125,11 @@ std::string Console::input_text(std::string_view prompt) { return text_entry_val
 float Console::input_number(std::string_view prompt) { return number_entry_value(read_line(prompt, true)); }
 
 void Console::raise_error(int code, std::string_view place) {
-    if (!host_.ask_continue(error_message_lines(code, std::string(place)), code)) throw RunEnded{};
+    if (!host().ask_continue(error_message_lines(code, std::string(place)), code)) throw RunEnded{};
 }
 
 int Console::load_font(const std::string& file, int pixel_size, const std::string& style) {
-    return host_.load_font(file, pixel_size, style);
+    return host().load_font(file, pixel_size, style);
 }
 
 void Console::use_font(int handle) {
@@ -141,7 +137,7 @@ void Console::use_font(int handle) {
         raise_error(err::invalid_handle, "startup");
         return;
     }
-    host_.use_font(handle);
+    host().use_font(handle);
 }
 
 }  // namespace con

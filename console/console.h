@@ -34,11 +34,12 @@ public:
     virtual void use_font(int handle) = 0;
     virtual double time_of_day() = 0;  // seconds since midnight
     virtual void pause(double /*seconds*/) {}
-    virtual void screen_changed() {}
 };
 
 // The text console the logic talks to. Every call is made from the logic's thread; a host
-// reads the grid under grid_mutex().
+// reads the grid under grid_mutex(). The logic takes that lock at its first change of the grid
+// and keeps it until it next calls its host (to wait, read a key or ask), so that a host sees
+// whole screens and a burst of output costs one lock.
 class Console {
 public:
     explicit Console(Host& host);
@@ -71,16 +72,20 @@ public:
 
     Random& random() { return random_; }
     DataReader& data() { return data_; }
-    double time_of_day() { return host_.time_of_day(); }
+    double time_of_day() { return host().time_of_day(); }
 
     // For hosts.
     std::mutex& grid_mutex() { return grid_mutex_; }
     const Screen& screen() const { return screen_; }
     unsigned change_count() const { return changes_.load(); }
     bool line_input_active() const { return line_input_.load(); }
-    Host& host() { return host_; }
 
 private:
+    // The host, with the grid lock given back first.
+    Host& host() {
+        if (held_.owns_lock()) held_.unlock();
+        return host_;
+    }
     template <class F> void edit(F&& f);
     std::string read_line(std::string_view prompt, bool number);
 
@@ -90,7 +95,8 @@ private:
     Random random_;
     DataReader data_;
     std::mutex grid_mutex_;
-    std::atomic<unsigned> changes_{0};
+    std::unique_lock<std::mutex> held_{grid_mutex_, std::defer_lock};
+    std::atomic<unsigned> changes_{0};  // written by the logic's thread only
     std::atomic<bool> line_input_{false};
 };
 

@@ -42,8 +42,7 @@ DataReader::DataReader(std::string_view source) { load(source); }
 // Items are separated by commas; a text in double quotes may hold commas. Line breaks and
 // blanks around the items are not part of them.
 void DataReader::load(std::string_view source) {
-    items_.clear();
-    values_.clear();
+    auto items = std::make_shared<Items>();
     position_ = 0;
     std::size_t i = 0;
     while (i < source.size()) {
@@ -63,14 +62,15 @@ void DataReader::load(std::string_view source) {
             while (!item.empty() && (item.back() == ' ' || item.back() == '\n' || item.back() == '\r')) item.pop_back();
             i = comma;
         }
-        values_.push_back(to_single(leading_number(item)));
-        items_.push_back(std::move(item));
+        items->values.push_back(to_single(leading_number(item)));
+        items->texts.push_back(std::move(item));
         if (i < source.size()) ++i;  // the comma
     }
+    items_ = std::move(items);
 }
 
 bool DataReader::next(Console& con, std::size_t& item) {
-    if (position_ >= items_.size()) {
+    if (position_ >= items_->texts.size()) {
         con.raise_error(err::out_of_data, "data");
         return false;
     }
@@ -80,12 +80,12 @@ bool DataReader::next(Console& con, std::size_t& item) {
 
 std::string DataReader::read_text(Console& con) {
     std::size_t item;
-    return next(con, item) ? items_[item] : std::string();
+    return next(con, item) ? items_->texts[item] : std::string();
 }
 
 float DataReader::read_number(Console& con) {
     std::size_t item;
-    return next(con, item) ? values_[item] : 0.0f;
+    return next(con, item) ? items_->values[item] : 0.0f;
 }
 
 }  // namespace con

@@ -337,7 +337,13 @@ void WindowHost::display() {
     Frame f;
     const unsigned host_changes = host_changes_.load();
     {
-        std::lock_guard lock(console_->grid_mutex());
+        // The logic holds the grid while it writes a screen: this frame is drawn when it is done.
+        std::unique_lock lock(console_->grid_mutex(), std::try_to_lock);
+        if (!lock.owns_lock()) {
+            whole_next_ = !patch;
+            dirty_ = true;
+            return;
+        }
         const con::Screen& s = console_->screen();
         for (int r = 1; r <= con::Screen::rows; ++r)
             for (int c = 1; c <= con::Screen::cols; ++c) {
