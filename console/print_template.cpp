@@ -196,12 +196,13 @@ const std::vector<Field>& fields_of(std::string_view tpl) {
 
 }  // namespace
 
-std::string format_using(std::string_view tpl, std::span<const float> values) {
+void format_into(std::string& out, std::string_view tpl, std::span<const float> values) {
+    out.clear();
     const std::vector<Field>& fields = fields_of(tpl);
-    if (fields.empty()) return std::string(tpl);
-
-    std::string out;
-    out.reserve(tpl.size() + 8);
+    if (fields.empty()) {
+        out += tpl;
+        return;
+    }
     std::size_t pos = 0, next = 0;
     for (float v : values) {
         if (next == fields.size()) {
@@ -216,6 +217,11 @@ std::string format_using(std::string_view tpl, std::span<const float> values) {
         pos = f.end;
     }
     out += tpl.substr(pos, (next < fields.size() ? fields[next].begin : tpl.size()) - pos);
+}
+
+std::string format_using(std::string_view tpl, std::span<const float> values) {
+    std::string out;
+    format_into(out, tpl, values);
     return out;
 }
 

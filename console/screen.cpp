@@ -1,10 +1,45 @@
 #include "console/screen.h"
 
+#include <bit>
 #include <cmath>
 
 #include "console/checked.h"
 
 namespace con {
+
+namespace {
+
+static_assert(sizeof(Cell) == 4);
+
+std::uint32_t word_of(Cell c) { return std::bit_cast<std::uint32_t>(c); }
+
+// n cells of one value, written as words.
+void fill_cells(Cell* to, std::size_t n, Cell c) {
+    const std::uint32_t w = word_of(c);
+    for (std::size_t i = 0; i < n; ++i) to[i] = std::bit_cast<Cell>(w);
+}
+
+// The characters of text in the colors of c.
+void put_text(Cell* to, std::string_view text, Cell c) {
+    if constexpr (std::endian::native == std::endian::little) {
+        c.ch = 0;
+        const std::uint32_t colors = word_of(c);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            to[i] = std::bit_cast<Cell>(colors | static_cast<std::uint8_t>(text[i]));
+        }
+    } else {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            c.ch = static_cast<std::uint8_t>(text[i]);
+            to[i] = c;
+        }
+    }
+}
+
+constexpr std::string_view blank_row =
+    "                                                                                ";
+static_assert(blank_row.size() == Screen::cols);
+
+}  // namespace
 
 Screen::Screen() {
     // The usual 16-colour text palette; entry 1 is settable.
@@ -24,9 +59,8 @@ void Screen::set_colors(int fg, int bg) {
 }
 
 void Screen::clear() {
-    Line blank_line;
-    blank_line.fill(blank());
-    for (auto& row : cells_) row = blank_line;
+    fill_cells(cells_[0].data(), cols, blank());
+    for (std::size_t r = 1; r < cells_.size(); ++r) cells_[r] = cells_[0];
     top_ = 0;
     row_ = 1;
     col_ = 1;
@@ -47,7 +81,7 @@ void Screen::new_line() {
         return;
     }
     top_ = (top_ + 1) % scroll_rows;
-    line(scroll_rows).fill(blank());
+    fill_cells(line(scroll_rows).data(), cols, blank());
     row_ = scroll_rows;
 }
 
@@ -64,10 +98,7 @@ void Screen::put(std::uint8_t ch) {
 void Screen::print_raw(std::string_view text) {
     // Within the line: straight into its cells.
     if (!pending_ && col_ + static_cast<int>(text.size()) - 1 <= cols && !text.empty()) {
-        Line& l = line(row_);
-        const Cell c = blank();
-        for (std::size_t i = 0; i < text.size(); ++i)
-            l[col_ - 1 + i] = Cell{static_cast<std::uint8_t>(text[i]), c.fg, c.bg};
+        put_text(line(row_).data() + col_ - 1, text, blank());
         col_ += static_cast<int>(text.size());
         if (col_ > cols) {
             col_ = cols;
@@ -94,11 +125,11 @@ void Screen::print_blanks(double count) {
     std::int64_t n = clamp_floor(std::nearbyint(count), 0, 1'000'000'000) % cols;
     int left = cols + 1 - col_;
     if (n <= left) {
-        print_item(std::string(static_cast<std::size_t>(n), ' '));
+        print_item(blank_row.substr(0, static_cast<std::size_t>(n)));
         return;
     }
     new_line();
-    print_item(std::string(static_cast<std::size_t>(n - left), ' '));
+    print_item(blank_row.substr(0, static_cast<std::size_t>(n - left)));
 }
 
 std::string Screen::row_text(int row) const {
