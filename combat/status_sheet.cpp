@@ -93,12 +93,13 @@ void status_sheet(Fight& f) {
     con.line_end();
     con.line_end();
 
-    const float lost = c.encumbrance + c.wound_total;
-    con.print_using(" Endurance           ### / ##", {c.endurance, c.endurance - lost});
+    // Encumbrance first, then the wounds, each subtraction rounded to single precision.
+    auto left = [&](float attribute) { return attribute - c.encumbrance - c.wound_total; };
+    con.print_using(" Endurance           ### / ##", {c.endurance, left(c.endurance)});
     con.line_end();
-    con.print_using(" Agility             ### / ##", {c.agility, c.agility - lost});
+    con.print_using(" Agility             ### / ##", {c.agility, left(c.agility)});
     con.line_end();
-    con.print_using(" Dexterity           ### / ##", {c.dexterity, c.dexterity - lost});
+    con.print_using(" Dexterity           ### / ##", {c.dexterity, left(c.dexterity)});
     con.line_end();
     con.line_end();
 

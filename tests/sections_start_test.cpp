@@ -795,6 +795,22 @@ TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
     EXPECT_EQ(row(14), line({{1, tpl(" Dexterity           ### / ##", {" 10", " 7"})}}));
 }
 
+// 16777218 - 1 rounds to 16777216 in single precision, so one subtraction after the other
+// leaves 16777215 where the sum subtracted at once would leave 16777216.
+TEST_F(StatusSheet, EncumbranceAndWoundsSubtractedOneAfterTheOther) {
+    Combatant& c = fresh(f, 0, "Aldric");
+    c.encumbrance = 1;
+    c.wound_total = 1;
+    c.endurance = 16777218;
+    c.agility = 12;
+    c.dexterity = 11;
+    f.subject = 0;
+    con.cls();
+    combat::status_sheet(f);
+    EXPECT_EQ(cells(10, 1, 43), " Endurance           %16777218 / %16777215 ");
+    EXPECT_EQ(cells(11, 1, 29), tpl(" Agility             ### / ##", {" 12", "10"}));
+}
+
 TEST_F(StatusSheet, LongWeaponNamePushesTheLineRight) {
     Combatant& c = fresh(f, 0, "Aldric");
     c.attack_weapon_name = "Leather Shield";
