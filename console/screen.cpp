@@ -59,8 +59,13 @@ void Screen::set_colors(int fg, int bg) {
 }
 
 void Screen::clear() {
-    fill_cells(cells_[0].data(), cols, blank());
-    for (std::size_t r = 1; r < cells_.size(); ++r) cells_[r] = cells_[0];
+    // A blank screen in the current colors is kept: a clear is then one copy.
+    if (!(blank_cell_ == blank())) {
+        blank_cell_ = blank();
+        fill_cells(blank_screen_[0].data(), cols, blank_cell_);
+        for (std::size_t r = 1; r < blank_screen_.size(); ++r) blank_screen_[r] = blank_screen_[0];
+    }
+    cells_ = blank_screen_;
     top_ = 0;
     row_ = 1;
     col_ = 1;

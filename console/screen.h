@@ -59,6 +59,8 @@ private:
     void new_line();
 
     std::array<Line, rows> cells_{};
+    std::array<Line, rows> blank_screen_{};
+    Cell blank_cell_{0, 0, 0, 1};  // the cell blank_screen_ is made of; no blank() is this one
     int top_ = 0;
     std::array<Rgb, 16> palette_{};
     int fg_ = 7, bg_ = 0;
