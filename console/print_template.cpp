@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -194,15 +195,8 @@ const std::vector<Field>& fields_of(std::string_view tpl) {
     return it->second;
 }
 
-}  // namespace
-
-void format_into(std::string& out, std::string_view tpl, std::span<const float> values) {
-    out.clear();
-    const std::vector<Field>& fields = fields_of(tpl);
-    if (fields.empty()) {
-        out += tpl;
-        return;
-    }
+// The template's text with the values in its fields.
+void compose(std::string& out, std::string_view tpl, const std::vector<Field>& fields, std::span<const float> values) {
     std::size_t pos = 0, next = 0;
     for (float v : values) {
         if (next == fields.size()) {
@@ -217,6 +211,47 @@ void format_into(std::string& out, std::string_view tpl, std::span<const float> 
         pos = f.end;
     }
     out += tpl.substr(pos, (next < fields.size() ? fields[next].begin : tpl.size()) - pos);
+}
+
+}  // namespace
+
+void format_into(std::string& out, std::string_view tpl, std::span<const float> values) {
+    out.clear();
+    const std::vector<Field>& fields = fields_of(tpl);
+    if (fields.empty()) {
+        out += tpl;
+        return;
+    }
+    constexpr std::size_t memo_values = 4;
+    if (values.size() > memo_values) {
+        compose(out, tpl, fields, values);
+        return;
+    }
+    // The outputs of recent templates and values, by the values' bits: a status sheet is drawn
+    // again and again with mostly the same numbers.
+    struct Memo {
+        const std::vector<Field>* fields = nullptr;  // one per distinct template text
+        std::size_t count = 0;
+        std::array<std::uint32_t, memo_values> bits{};
+        std::string output;
+    };
+    thread_local std::array<Memo, 256> memo;
+    std::array<std::uint32_t, memo_values> bits{};
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(&fields);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bits[i] = std::bit_cast<std::uint32_t>(values[i]);
+        h = (h ^ bits[i]) * 0x9E3779B97F4A7C15ull;
+    }
+    Memo& m = memo[(h >> 32) % memo.size()];
+    if (m.fields == &fields && m.count == values.size() && m.bits == bits) {
+        out = m.output;
+        return;
+    }
+    compose(out, tpl, fields, values);
+    m.fields = &fields;
+    m.count = values.size();
+    m.bits = bits;
+    m.output = out;
 }
 
 std::string format_using(std::string_view tpl, std::span<const float> values) {
