@@ -3,6 +3,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "console/checked.h"
 
 namespace con {
@@ -21,14 +25,26 @@ void fill_cells(Cell* to, std::size_t n, Cell c) {
 
 // The characters of text in the colors of c.
 void put_text(Cell* to, std::string_view text, Cell c) {
+    std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         c.ch = 0;
         const std::uint32_t colors = word_of(c);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            to[i] = std::bit_cast<Cell>(colors | static_cast<std::uint8_t>(text[i]));
+#if defined(__SSE2__)
+        // Sixteen characters at a time: each byte widened to a cell's word, the colors added.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i color_words = _mm_set1_epi32(static_cast<int>(colors));
+        for (; i + 16 <= text.size(); i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const __m128i lo = _mm_unpacklo_epi8(bytes, zero), hi = _mm_unpackhi_epi8(bytes, zero);
+            const __m128i words[4] = {_mm_unpacklo_epi16(lo, zero), _mm_unpackhi_epi16(lo, zero),
+                                      _mm_unpacklo_epi16(hi, zero), _mm_unpackhi_epi16(hi, zero)};
+            for (int k = 0; k < 4; ++k)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4 * k), _mm_or_si128(words[k], color_words));
         }
+#endif
+        for (; i < text.size(); ++i) to[i] = std::bit_cast<Cell>(colors | static_cast<std::uint8_t>(text[i]));
     } else {
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        for (; i < text.size(); ++i) {
             c.ch = static_cast<std::uint8_t>(text[i]);
             to[i] = c;
         }
@@ -86,7 +102,10 @@ void Screen::new_line() {
         return;
     }
     top_ = (top_ + 1) % scroll_rows;
-    fill_cells(line(scroll_rows).data(), cols, blank());
+    if (blank_cell_ == blank())
+        line(scroll_rows) = blank_screen_[0];
+    else
+        fill_cells(line(scroll_rows).data(), cols, blank());
     row_ = scroll_rows;
 }
 

@@ -102,6 +102,40 @@ TEST(Screen, ClearFillsWithTheCurrentColorsAndHomesTheCursor) {
     EXPECT_EQ(s.col(), 1);
 }
 
+// Rows scrolled in and cleared screens are blank in the colors of that moment, whatever the
+// colors of the screen before.
+TEST(Screen, BlanksTakeTheColorsOfTheMoment) {
+    Screen s;
+    s.set_colors(0, 1);
+    s.clear();
+    s.locate(24, 1);
+    s.line_end();
+    EXPECT_EQ(s.cell(24, 5), (con::Cell{' ', 0, 1}));
+    s.set_colors(2, 4);
+    s.line_end();
+    EXPECT_EQ(s.cell(24, 5), (con::Cell{' ', 2, 4}));
+    EXPECT_EQ(s.cell(23, 5), (con::Cell{' ', 0, 1}));
+    s.clear();
+    EXPECT_EQ(s.cell(25, 80), (con::Cell{' ', 2, 4}));
+    s.set_colors(0, 1);
+    s.clear();
+    EXPECT_EQ(s.cell(1, 1), (con::Cell{' ', 0, 1}));
+}
+
+// Every byte of a long text, the code page's upper half included, stands in its cell with the
+// current colors.
+TEST(Screen, LongTextKeepsEveryByteAndTheColors) {
+    Screen s;
+    s.set_colors(3, 5);
+    std::string text;
+    for (int i = 0; i < 43; ++i) text.push_back(static_cast<char>(110 + 3 * i));  // 110 to 236
+    s.locate(2, 3);
+    s.print_item(text);
+    for (int i = 0; i < 43; ++i)
+        EXPECT_EQ(s.cell(2, 3 + i), (con::Cell{static_cast<std::uint8_t>(110 + 3 * i), 3, 5})) << i;
+    EXPECT_EQ(s.cell(2, 46), (con::Cell{' ', 7, 0}));
+}
+
 TEST(Screen, BlankRun) {
     struct Case {
         int col;
