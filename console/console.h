@@ -38,8 +38,8 @@ public:
 
 // The text console the logic talks to. Every call is made from the logic's thread; a host
 // reads the grid under grid_mutex(). The logic takes that lock at its first change of the grid
-// and keeps it until it next calls its host (to wait, read a key or ask), so that a host sees
-// whole screens and a burst of output costs one lock.
+// and keeps it until it next calls its host (it waits, finds no key, pauses or asks), so that
+// a host sees whole screens and a burst of output costs one lock.
 class Console {
 public:
     explicit Console(Host& host);
