@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -870,26 +872,78 @@ TEST_F(StatusSheet, CountBeyondTheLogReadsNothingPastIt) {
     EXPECT_EQ(row(15), blanks(80));
 }
 
+// A record of `count` entries named "L1" and on, entry i with Blunt i, unless `blunt` says otherwise.
+using Blunts = std::vector<std::pair<int, float>>;
+Combatant& armored(Combatant& c, float count, const Blunts& blunt = {}) {
+    c.armor_count = count;
+    for (int i = 1; i <= combat::armor_slots; ++i) c.armor[i] = {"L" + std::to_string(i), static_cast<float>(i), 1, 1, 1};
+    for (const auto& [i, b] : blunt) c.armor[i].armor_blunt = b;
+    return c;
+}
+
+int step18_row(int i) { return i + 3 + (i >= 13 ? 3 : i >= 9 ? 2 : i >= 4 ? 1 : 0); }
+
+// Entries 1 to 17 keep the rows of their blocks whatever the count; 18 to 20 take the blank
+// rows between the blocks, and nothing else of the 17-entry sheet moves or scrolls.
 TEST_F(StatusSheet, MoreThanSeventeenArmorEntries) {
-    struct Case {
-        float count;
-        int shown;
-        bool gaps;
-    };
-    for (const Case& k : {Case{17, 17, true}, Case{20, 20, false}, Case{25, 20, false}}) {
-        SCOPED_TRACE(k.count);
+    FightFixture base;
+    armored(fresh(base.f, 0, "Aldric"), 17);
+    base.con.cls();
+    combat::status_sheet(base.f);
+    const int extra_row[] = {7, 13, 18};
+    for (float count : {17.0f, 20.0f, 25.0f}) {
+        SCOPED_TRACE(count);
         FightFixture t;
-        Combatant& c = fresh(t.f, 0, "Aldric");
-        c.armor_count = k.count;
-        for (int i = 1; i <= combat::armor_slots; ++i) c.armor[i] = {"L" + std::to_string(i), static_cast<float>(i), 1, 1, 1};
+        armored(fresh(t.f, 0, "Aldric"), count);
         t.con.cls();
         combat::status_sheet(t.f);
-        for (int i = 1; i <= k.shown; ++i) {
-            const int gap = !k.gaps ? 0 : i >= 13 ? 3 : i >= 9 ? 2 : i >= 4 ? 1 : 0;
-            EXPECT_EQ(t.cells(i + 3 + gap, 57, 22), grid_entry("L" + std::to_string(i), i, 1, 1, 1)) << "entry " << i;
+        EXPECT_TRUE(t.host.errors.empty());
+        for (int i = 1; i <= 17; ++i)
+            EXPECT_EQ(t.cells(step18_row(i), 57, 22), grid_entry("L" + std::to_string(i), i, 1, 1, 1)) << "entry " << i;
+        for (int i = 18; i <= 20; ++i) {
+            const int r = extra_row[i - 18];
+            EXPECT_EQ(t.cells(r, 57, 24), count >= 20 ? grid_entry("L" + std::to_string(i), i, 1, 1, 1) + "  " : blanks(24))
+                << "entry " << i;
+            EXPECT_EQ(t.cells(r, 1, 56), base.cells(r, 1, 56)) << "row " << r;
+        }
+        for (int r = 1; r <= 25; ++r) {
+            if (r == 7 || r == 13 || r == 18) continue;
+            EXPECT_EQ(t.row(r), base.row(r)) << "row " << r;
         }
         EXPECT_EQ(t.row(1), line({{1, " Aldric"}}));
+        EXPECT_EQ(t.cells(2, 69, 10), "B  E  P  F");
+        EXPECT_EQ(t.cells(3, 1, 29), " " + blanks(13) + "WQ 0 A:  0 /  0");
         EXPECT_EQ(t.cells(24, 57, 24), blanks(24));
+        EXPECT_EQ(std::make_pair(t.cursor_row(), t.cursor_col()), std::make_pair(24, 1));  // after entry 17
+    }
+}
+
+// Entries past the 17th with no Blunt print nothing and leave the cursor alone: the sheet is
+// the one of the record cut to 17, whether entry 17 itself ends on a line end or on a locate.
+TEST_F(StatusSheet, ArmorEntriesPastSeventeenWithoutBlunt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float blunt17 : {17.0f, 0.0f}) {
+        FightFixture cut;
+        armored(fresh(cut.f, 0, "Aldric"), 17, {{17, blunt17}});
+        cut.con.cls();
+        combat::status_sheet(cut.f);
+        struct Case {
+            float count;
+            Blunts blunt;
+        };
+        for (const Case& k : {Case{18, {{18, 0}}}, Case{20, {{18, 0}, {19, -2}, {20, nan}}}}) {
+            SCOPED_TRACE(::testing::Message() << "count " << k.count << ", entry 17 Blunt " << blunt17);
+            FightFixture t;
+            Combatant& c = armored(fresh(t.f, 0, "Aldric"), k.count, k.blunt);
+            c.armor[17].armor_blunt = blunt17;
+            t.con.cls();
+            combat::status_sheet(t.f);
+            EXPECT_EQ(con::screen_rows(t.con), con::screen_rows(cut.con));
+            EXPECT_EQ(t.cursor_row(), cut.cursor_row());
+            EXPECT_EQ(t.cursor_col(), cut.cursor_col());
+            EXPECT_FALSE(t.con.screen().line_end_pending());
+        }
+        EXPECT_EQ(std::make_pair(cut.cursor_row(), cut.cursor_col()), blunt17 > 0 ? std::make_pair(24, 1) : std::make_pair(23, 57));
     }
 }
 
@@ -1114,6 +1168,38 @@ TEST_F(AimChoice, OtherBodiesReadNoKey) {
         EXPECT_EQ(t.f.key, "P");
         EXPECT_EQ(t.row(24), blanks(80));
         EXPECT_EQ(t.row(1), line({{1, " Aldric"}}));
+    }
+}
+
+// The sheet leaves the cursor where entry 17 left it, so the line end of the aim choice against
+// a non-humanoid still falls on row 24 and scrolls the sheet, entries 18 to 20 with it.
+TEST_F(AimChoice, LineEndAfterTwentyArmorEntries) {
+    struct Shown {
+        std::vector<std::string> rows;
+        int row, col;
+    };
+    auto aim_after_sheet = [](float count) {
+        FightFixture t;
+        armored(attack_setup(t, 3, 5, 0), count);
+        t.f.who[1].body_type = "4L";
+        t.f.subject = 0;
+        EXPECT_TRUE(t.run([&] { combat::choose_aim(t.f); }));
+        return Shown{con::screen_rows(t.con), t.cursor_row(), t.cursor_col()};
+    };
+    const Shown seventeen = aim_after_sheet(17), twenty = aim_after_sheet(20);
+    EXPECT_EQ(std::make_pair(twenty.row, twenty.col), std::make_pair(24, 1));
+    EXPECT_EQ(std::make_pair(seventeen.row, seventeen.col), std::make_pair(24, 1));
+    EXPECT_EQ(twenty.rows[0], line({{1, header}, {69, "B  E  P  F"}}));
+    const int scrolled[] = {6, 12, 17};
+    for (int r = 1; r <= 25; ++r) {
+        const int* at = std::find(std::begin(scrolled), std::end(scrolled), r);
+        if (at == std::end(scrolled)) {
+            EXPECT_EQ(twenty.rows[r - 1], seventeen.rows[r - 1]) << "row " << r;
+            continue;
+        }
+        const int i = 18 + static_cast<int>(at - scrolled);
+        EXPECT_EQ(twenty.rows[r - 1].substr(0, 56), seventeen.rows[r - 1].substr(0, 56)) << "row " << r;
+        EXPECT_EQ(twenty.rows[r - 1].substr(56), grid_entry("L" + std::to_string(i), i, 1, 1, 1) + "  ") << "row " << r;
     }
 }
 
