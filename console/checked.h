@@ -38,7 +38,7 @@ inline std::int64_t clamp_floor(double v, std::int64_t lo, std::int64_t hi) {
 using WideCount = unsigned __int128;
 
 // Whole part (rounded down) of a count, exactly; NaN and values below 1 give 0, and +inf counts
-// as the largest float (a sum of floats in range never reaches it).
+// as the largest float.
 inline WideCount whole_count(float v) {
     if (!(v >= 1)) return 0;
     const float whole = std::floor(std::fmin(v, std::numeric_limits<float>::max()));

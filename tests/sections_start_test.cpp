@@ -319,7 +319,7 @@ const std::vector<Listed> group5 = {
 // The start-up as the run makes it, and a character's name for the group menu.
 void to_menus(FightFixture& t) {
     combat::startup(t.f);
-    t.f.who[0].combatant_name = "Aldric";
+    t.f.who[0].combatant_name = "Walter";
 }
 
 void both_menus(FightFixture& t) {
@@ -334,7 +334,7 @@ TEST_F(Menus, GroupMenuScreen) {
     ASSERT_TRUE(run([&] { combat::choose_group(f); }));
     ASSERT_EQ(shots.size(), 1u);
     const auto& s = shots[0];
-    EXPECT_EQ(s[0], line({{1, " Your character is Aldric"}}));
+    EXPECT_EQ(s[0], line({{1, " Your character is Walter"}}));
     EXPECT_EQ(s[2], line({{1, " Choose a group:"}}));
     const char* groups[] = {" 1. Animals", " 2. Generic NPCs", " 3. Named NPCs", " 4. Barbarians and Gargun", " 5. Ivashu"};
     for (int g = 0; g < 5; ++g) EXPECT_EQ(s[4 + 2 * g], line({{1, groups[g]}}));
@@ -510,7 +510,7 @@ TEST_F(Menus, EmptyMenuBringsTheGroupMenuBack) {
         EXPECT_EQ(t.shots[0][2], blanks(80));
         EXPECT_EQ(t.shots[0][3], line({{1, " ? "}}));
         // The group menu again.
-        EXPECT_EQ(t.shots[1][0], line({{1, " Your character is Aldric"}}));
+        EXPECT_EQ(t.shots[1][0], line({{1, " Your character is Walter"}}));
         EXPECT_EQ(t.shots[1][14], line({{1, " ? "}}));
         EXPECT_EQ(t.host.errors.size(), c.error ? 1u : 0u);
         // The table read again from its first item: whole, marked for the new group only.
@@ -666,7 +666,7 @@ TEST_F(KeyWait, NoPromptNoEchoCursorStays) {
 }
 
 TEST_F(KeyWait, WShowsTheWoundsReportAndWaitsAgain) {
-    fresh(f, 5, "Aldric");
+    fresh(f, 5, "Walter");
     f.subject = 5;
     con.locate(25, 1);
     con.print("left from before");
@@ -679,7 +679,7 @@ TEST_F(KeyWait, WShowsTheWoundsReportAndWaitsAgain) {
     EXPECT_EQ(f.key, "E");
     ASSERT_EQ(shots.size(), 2u);
     for (const auto& s : shots) {
-        EXPECT_EQ(s[0], line({{1, " Aldric"}}));
+        EXPECT_EQ(s[0], line({{1, " Walter"}}));
         EXPECT_EQ(s[24], blanks(80));
     }
     EXPECT_TRUE(host.script_done());
@@ -765,7 +765,7 @@ TEST_F(StatusSheet, DefenseLineWithTheAttackWeaponsName) {
 }
 
 TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.attack_weapon_name = "Javelin";
     c.attack_weapon_quality = 10;
     c.attack_skill = 70;
@@ -784,7 +784,7 @@ TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
     con.cls();
     combat::status_sheet(f);
     EXPECT_EQ(f.who[0].skill_penalty, 15);
-    EXPECT_EQ(row(1), line({{1, " Aldric in S H O C K !"}}));
+    EXPECT_EQ(row(1), line({{1, " Walter in S H O C K !"}}));
     EXPECT_EQ(row(3), line({{1, " Javelin" + blanks(6) + "WQ10 " + "A: 70 / 55" + "    0  0  7"}}));
     EXPECT_EQ(row(4), line({{1, " Javelin" + blanks(6) + "WQ10 " + "M: 60 / 45" + "    0  0  6"}}));
     EXPECT_EQ(row(5), blanks(80));
@@ -800,7 +800,7 @@ TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
 // 16777218 - 1 rounds to 16777216 in single precision, so one subtraction after the other
 // leaves 16777215 where the sum subtracted at once would leave 16777216.
 TEST_F(StatusSheet, EncumbranceAndWoundsSubtractedOneAfterTheOther) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.encumbrance = 1;
     c.wound_total = 1;
     c.endurance = 16777218;
@@ -814,7 +814,7 @@ TEST_F(StatusSheet, EncumbranceAndWoundsSubtractedOneAfterTheOther) {
 }
 
 TEST_F(StatusSheet, LongWeaponNamePushesTheLineRight) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.attack_weapon_name = "Leather Shield";
     c.attack_weapon_quality = 12;
     c.attack_skill = 50;
@@ -825,7 +825,7 @@ TEST_F(StatusSheet, LongWeaponNamePushesTheLineRight) {
 }
 
 TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.attack_weapon_name = "Sword";
     c.attack_skill = 80;
     c.attack_impact_edge = 5;
@@ -850,7 +850,7 @@ TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
     combat::status_sheet(f);
     EXPECT_TRUE(host.errors.empty());
     // 28 lines on the left: wounds 8 to 12 each scroll by one, so row n shows line n + 5.
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r).find("Aldric"), std::string::npos) << "row " << r;
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r).find("Walter"), std::string::npos) << "row " << r;
     EXPECT_EQ(row(1), blanks(80));
     EXPECT_EQ(row(2), line({{1, tpl(" Encumbrance / Wounds ## / ##", {" 0", "12"})}, {69, "B  E  P  F"}}));
     EXPECT_EQ(row(3), line({{1, tpl(" Bleeding             ## /###%", {" 2", " 25"})}}));
@@ -863,7 +863,7 @@ TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
 }
 
 TEST_F(StatusSheet, CountBeyondTheLogReadsNothingPastIt) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.wound_log.push_back("EM1 cut");
     c.wound_count = 3;
     con.cls();
@@ -887,14 +887,14 @@ int step18_row(int i) { return i + 3 + (i >= 13 ? 3 : i >= 9 ? 2 : i >= 4 ? 1 : 
 // rows between the blocks, and nothing else of the 17-entry sheet moves or scrolls.
 TEST_F(StatusSheet, MoreThanSeventeenArmorEntries) {
     FightFixture base;
-    armored(fresh(base.f, 0, "Aldric"), 17);
+    armored(fresh(base.f, 0, "Walter"), 17);
     base.con.cls();
     combat::status_sheet(base.f);
     const int extra_row[] = {7, 13, 18};
     for (float count : {17.0f, 20.0f, 25.0f}) {
         SCOPED_TRACE(count);
         FightFixture t;
-        armored(fresh(t.f, 0, "Aldric"), count);
+        armored(fresh(t.f, 0, "Walter"), count);
         t.con.cls();
         combat::status_sheet(t.f);
         EXPECT_TRUE(t.host.errors.empty());
@@ -910,7 +910,7 @@ TEST_F(StatusSheet, MoreThanSeventeenArmorEntries) {
             if (r == 7 || r == 13 || r == 18) continue;
             EXPECT_EQ(t.row(r), base.row(r)) << "row " << r;
         }
-        EXPECT_EQ(t.row(1), line({{1, " Aldric"}}));
+        EXPECT_EQ(t.row(1), line({{1, " Walter"}}));
         EXPECT_EQ(t.cells(2, 69, 10), "B  E  P  F");
         EXPECT_EQ(t.cells(3, 1, 29), " " + blanks(13) + "WQ 0 A:  0 /  0");
         EXPECT_EQ(t.cells(24, 57, 24), blanks(24));
@@ -924,7 +924,7 @@ TEST_F(StatusSheet, ArmorEntriesPastSeventeenWithoutBlunt) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (float blunt17 : {17.0f, 0.0f}) {
         FightFixture cut;
-        armored(fresh(cut.f, 0, "Aldric"), 17, {{17, blunt17}});
+        armored(fresh(cut.f, 0, "Walter"), 17, {{17, blunt17}});
         cut.con.cls();
         combat::status_sheet(cut.f);
         struct Case {
@@ -934,7 +934,7 @@ TEST_F(StatusSheet, ArmorEntriesPastSeventeenWithoutBlunt) {
         for (const Case& k : {Case{18, {{18, 0}}}, Case{20, {{18, 0}, {19, -2}, {20, nan}}}}) {
             SCOPED_TRACE(::testing::Message() << "count " << k.count << ", entry 17 Blunt " << blunt17);
             FightFixture t;
-            Combatant& c = armored(fresh(t.f, 0, "Aldric"), k.count, k.blunt);
+            Combatant& c = armored(fresh(t.f, 0, "Walter"), k.count, k.blunt);
             c.armor[17].armor_blunt = blunt17;
             t.con.cls();
             combat::status_sheet(t.f);
@@ -952,7 +952,7 @@ TEST_F(StatusSheet, ArmorEntriesPastSeventeenWithoutBlunt) {
 
 // The character (combatant 0) attacks a humanoid opponent (combatant 1) in half-turn 1.
 Combatant& attack_setup(FightFixture& t, float blunt, float edge, float point) {
-    Combatant& a = fresh(t.f, 0, "Aldric");
+    Combatant& a = fresh(t.f, 0, "Walter");
     a.attack_skill = 70;
     a.encumbrance = 1;
     a.attack_impact_blunt = blunt;
@@ -971,7 +971,7 @@ TEST_F(AttackChoice, ExampleRowAndTurnLine) {
     attack_setup(*this, 3, 5, 0);
     keys({"E"});
     ASSERT_TRUE(run([&] { combat::choose_attack(f); }));
-    EXPECT_EQ(row(1), line({{1, " Aldric"}}));
+    EXPECT_EQ(row(1), line({{1, " Walter"}}));
     EXPECT_EQ(row(22), line({{2, "Combat Turn 1.0"}}));
     EXPECT_EQ(row(23), blanks(80));
     EXPECT_EQ(row(24), line({{1, " 65 % (B)lunt = 3   (E)dge = 5  "}}));
@@ -1057,14 +1057,14 @@ TEST_F(AttackChoice, WoundsReportReplacesTheScreen) {
     keys({"w", "P"});
     ASSERT_TRUE(run([&] { combat::choose_attack(f); }));
     EXPECT_EQ(f.key, "P");
-    EXPECT_EQ(row(1), line({{1, " Aldric"}}));
+    EXPECT_EQ(row(1), line({{1, " Walter"}}));
     EXPECT_EQ(row(22), blanks(80));
     EXPECT_EQ(row(24), blanks(80));
 }
 
 TEST_F(AttackChoice, TableOpponentMissileKey) {
     load_table("GC");
-    fresh(f, 0, "Aldric");
+    fresh(f, 0, "Walter");
     f.enemy = 10;
     f.attacker = 10;
     f.defender = 0;
@@ -1140,7 +1140,7 @@ TEST_F(AimChoice, HumanoidDefender) {
         ASSERT_TRUE(t.run([&] { combat::choose_aim(t.f); }));
         EXPECT_TRUE(t.host.script_done());
         ASSERT_EQ(t.shots.size(), 1u);
-        EXPECT_EQ(t.shots[0][0], line({{1, " Aldric"}}));
+        EXPECT_EQ(t.shots[0][0], line({{1, " Walter"}}));
         EXPECT_EQ(t.shots[0][23], line({{2, "Aim (H)igh or (L)ow, any other key Body"}}));
         EXPECT_EQ(t.shot_cursor[0], std::make_pair(24, 41));
         // The line end after the key falls on row 24 and scrolls the screen by one.
@@ -1167,7 +1167,7 @@ TEST_F(AimChoice, OtherBodiesReadNoKey) {
         EXPECT_EQ(t.f.aim_modifier, 0);
         EXPECT_EQ(t.f.key, "P");
         EXPECT_EQ(t.row(24), blanks(80));
-        EXPECT_EQ(t.row(1), line({{1, " Aldric"}}));
+        EXPECT_EQ(t.row(1), line({{1, " Walter"}}));
     }
 }
 
@@ -1208,7 +1208,7 @@ TEST_F(AimChoice, LineEndAfterTwentyArmorEntries) {
 
 // The character attacks; combatant 1 defends with penalty 10.
 Combatant& defense_setup(FightFixture& t, float dodge, float defense, float attack, float quality) {
-    fresh(t.f, 0, "Aldric");
+    fresh(t.f, 0, "Walter");
     Combatant& d = fresh(t.f, 1, "Brute");
     d.encumbrance = 2;
     d.dodge_skill = dodge;
@@ -1359,7 +1359,7 @@ TEST_F(DefenseChoice, BlockTextKeepsTheStoredName) {
 
     FightFixture table;
     table.load_table("GC");
-    fresh(table.f, 0, "Aldric");
+    fresh(table.f, 0, "Walter");
     table.f.enemy = 10;
     table.f.attacker = 0;
     table.f.defender = 10;
