@@ -767,6 +767,9 @@ TEST_F(FollowUpRolls, ShockOnlyForSeriousWounds) {
 // From seed 8 the total reaches 2^27 between 40 and 50 million dice, where it stops changing.
 TEST_F(FollowUpRolls, LargeDiceCountsRolledDieByDie) {
     f.subject = 0;
+    Gen g{8};  // the plain loop goes on from one count to the next, all rolled from seed 8
+    float total = 0;
+    double drawn = 0;
     for (double count : {1000003.0, 16777216.0 + 6, 40000000.0, 50000000.0}) {
         SCOPED_TRACE(count);
         con.cls();
@@ -776,13 +779,12 @@ TEST_F(FollowUpRolls, LargeDiceCountsRolledDieByDie) {
         seed(8);
         combat::shock_roll(f);
         ASSERT_EQ(f.dice_count, count);
-        Gen g{8};
-        float total = 0;
-        for (double i = 0; i < count; ++i) total += static_cast<float>(g.d6());
+        for (; drawn < count; ++drawn) total += static_cast<float>(g.d6());
         EXPECT_EQ(total >= 134217728.0f, count == 50000000.0);
         EXPECT_EQ(f.roll_total, total);
         EXPECT_EQ(seed_now(), g.seed);
-        EXPECT_EQ(con.random().next(), g.next());
+        Gen after = g;
+        EXPECT_EQ(con.random().next(), after.next());
         EXPECT_EQ(line(1).substr(0, 17), " Shock Roll with%");  // the template shows the count
         EXPECT_EQ(me.in_shock, 1);
     }
