@@ -17,7 +17,6 @@ namespace combat {
 constexpr int record_limit = 150;        // highest combatant index
 constexpr int armor_slots = 20;          // armor entries 1 to 20 per combatant
 constexpr int missile_row_count = 11;    // missile rows 1 to 11; slot 0 stands for no row
-constexpr int max_dice = 1000000;        // bound on a dice count taken from the character file
 
 // The answers of ask_house_rules, upper-cased; each is read by one section.
 struct HouseRules {

@@ -1,20 +1,32 @@
 // The follow-up rolls of a wound or of an exchange: dice against a target on one line.
 #include "combat/sections.h"
 #include "combat/text.h"
+#include "console/checked.h"
 
 namespace combat {
 
 namespace {
 
-// Success only above the target; a count from the character file is bounded by max_dice.
+// Every die of the count is drawn, however large the count. From 2^27 on a die (at most 6) is
+// below half a step of the single-precision total, which then stays as it is (some 41 million
+// dice in); the remaining draws only move the generator, whose seed repeats every period, so
+// they are skipped by their number modulo the period.
+void roll_dice(Fight& f, con::WideCount count) {
+    constexpr float total_stays = 134217728.0f;  // 2^27
+    con::Random& random = f.con.random();
+    con::WideCount rolled = 0;
+    for (; rolled < count && f.roll_total < total_stays; ++rolled) f.roll_total += random.d6();
+    random.skip(static_cast<std::uint64_t>((count - rolled) % con::Random::period));
+}
+
+// Success only above the target.
 template <class Success>
 void follow_up_roll(Fight& f, std::string_view tpl, float dice, float target, Success&& success) {
     auto& con = f.con;
     f.roll_total = 0;
     f.dice_count = dice;
     con.print_using(tpl, {f.dice_count, target});
-    const auto n = con::clamp_floor(f.dice_count, 0, max_dice);
-    for (std::int64_t i = 1; i <= n; ++i) f.roll_total += con.random().d6();
+    roll_dice(f, con::whole_count(f.dice_count));
     con.print_number(f.roll_total);
     if (f.roll_total > target) {
         success();

@@ -15,13 +15,22 @@ void weapon_line(con::Console& con, const std::string& name, float quality) {
     con.print_using("WQ## ", {quality});
 }
 
-// Entries 1 to 17 in four blocks with a blank row between them. A record with more than 17
-// entries (only a character file can have one) is listed on rows 4 to 23 without the gaps, so
-// that nothing falls below the screen or scrolls it.
-int grid_row(int entry, int count) {
-    if (count > 17) return entry + 3;
+// Entries 1 to 17 in four blocks with a blank row between them.
+int grid_row(int entry) {
     int gap = entry >= 13 ? 3 : entry >= 9 ? 2 : entry >= 4 ? 1 : 0;
     return entry + 3 + gap;
+}
+
+// Entries 18 to 20 (only a character file has them) would fall on rows 24 to 26, which scroll
+// the screen or lie below it; they go on the blank rows between the blocks instead.
+constexpr int extra_rows[] = {7, 13, 18};
+
+void armor_line(con::Console& con, const ArmorEntry& a) {
+    con.print(" ");
+    con.print(a.armor_location);
+    con.print_blanks(10.0f - static_cast<float>(a.armor_location.size()));
+    con.print_using("## ## ## ##", {a.armor_blunt, a.armor_edge, a.armor_point, a.armor_f});
+    con.line_end();
 }
 
 void armor_grid(con::Console& con, const Combatant& c) {
@@ -30,16 +39,21 @@ void armor_grid(con::Console& con, const Combatant& c) {
     con.print("B  E  P  F");
     con.line_end();
     const int count = static_cast<int>(con::clamp_floor(c.armor_count, 0, armor_slots));
-    for (int i = 1; i <= count; ++i) {
-        const ArmorEntry& a = c.armor[i];
-        con.locate(grid_row(i, count), grid_col - 12);
-        if (!(a.armor_blunt > 0)) continue;
-        con.print(" ");
-        con.print(a.armor_location);
-        con.print_blanks(10.0f - static_cast<float>(a.armor_location.size()));
-        con.print_using("## ## ## ##", {a.armor_blunt, a.armor_edge, a.armor_point, a.armor_f});
-        con.line_end();
+    for (int i = 1; i <= std::min(count, 17); ++i) {
+        con.locate(grid_row(i), grid_col - 12);
+        if (c.armor[i].armor_blunt > 0) armor_line(con, c.armor[i]);
     }
+    // The cursor goes back where entry 17 left it (no line end is pending after a locate or a
+    // line end), so what follows the sheet prints as it does with 17 entries.
+    const int row = con.screen().row(), col = con.screen().col();
+    bool moved = false;
+    for (int i = 18; i <= count; ++i) {
+        if (!(c.armor[i].armor_blunt > 0)) continue;
+        con.locate(extra_rows[i - 18], grid_col - 12);
+        armor_line(con, c.armor[i]);
+        moved = true;
+    }
+    if (moved) con.locate(row, col);
 }
 
 }  // namespace

@@ -34,4 +34,15 @@ inline std::int64_t clamp_floor(double v, std::int64_t lo, std::int64_t hi) {
     return static_cast<std::int64_t>(std::floor(v));
 }
 
+// A count of things as wide as a float can be: the largest float is below 2^128.
+using WideCount = unsigned __int128;
+
+// Whole part (rounded down) of a count, exactly; NaN and values below 1 give 0, and +inf counts
+// as the largest float.
+inline WideCount whole_count(float v) {
+    if (!(v >= 1)) return 0;
+    const float whole = std::floor(std::fmin(v, std::numeric_limits<float>::max()));
+    return static_cast<WideCount>(whole);
+}
+
 }  // namespace con

@@ -5,9 +5,25 @@
 
 namespace con {
 
+namespace {
+constexpr std::uint64_t multiplier = 16598013, increment = 12820163, mask = 0xFFFFFF;
+}
+
 float Random::next() {
-    seed_ = (seed_ * 16598013u + 12820163u) & 0xFFFFFFu;
+    seed_ = static_cast<std::uint32_t>((seed_ * multiplier + increment) & mask);
     return static_cast<float>(seed_) / 16777216.0f;
+}
+
+// One step is the map s -> a s + c; the map taken twice is s -> a a s + (a c + c). Squaring it
+// for each bit of n gives n steps in as many rounds as n has bits.
+void Random::skip(std::uint64_t n) {
+    std::uint64_t a = multiplier, c = increment, s = seed_;
+    for (; n != 0; n >>= 1) {
+        if (n & 1) s = (a * s + c) & mask;
+        c = (a * c + c) & mask;
+        a = (a * a) & mask;
+    }
+    seed_ = static_cast<std::uint32_t>(s);
 }
 
 // 100 r and 6 r are rounded to single precision before the whole part is taken.

@@ -75,8 +75,8 @@ TEST(TextFile, ItemRules) {
         {"byte 26 ends the file", "a\x1a,b", {text("a"), text_error(62)}},
         {"blanks and tabs before and after a text", "  \t Stone Club  \t ,x",
          {text("Stone Club"), text("x")}},
-        {"quoted text keeps commas and line ends", "\"Aldric, the\r\nBold\",x",
-         {text("Aldric, the\r\nBold"), text("x")}},
+        {"quoted text keeps commas and line ends", "\"Walter, the\r\nBold\",x",
+         {text("Walter, the\r\nBold"), text("x")}},
         {"after the closing quote the item is dropped", " \"ab\" cd,e\r\nf", {text("ab"), text("e"), text("f")}},
         {"quoted text ends at the end of the file", "\"ab,cd", {text("ab,cd"), text_error(62)}},
         {"quoted text keeps its blanks", "\"Claw  \"", {text("Claw  "), text_error(62)}},
@@ -183,11 +183,11 @@ TEST_F(TextFileOpen, OpenErrors) {
 }
 
 TEST_F(TextFileOpen, ReadsTheWholeFile) {
-    write("ME.dat", "Aldric,\"H\"\r\n165 12\r\n");
+    write("ME.dat", "Walter,\"H\"\r\n165 12\r\n");
     con::TextFile file;
     ASSERT_EQ(file.open("ME.dat"), 0);
     EXPECT_TRUE(file.is_open());
-    ItemCase c{"file", "", {text("Aldric"), text("H"), number(165), number(12), number_error(62)}};
+    ItemCase c{"file", "", {text("Walter"), text("H"), number(165), number(12), number_error(62)}};
     run_reads(file, c);
 }
 
@@ -238,7 +238,7 @@ struct Item {
 // A character whose every value is non-zero, so an unread value shows as 0.
 std::vector<Item> character_items(int armor_entries = 2) {
     std::vector<Item> items = {
-        {"Aldric", false}, {"H", false}, {"165", true},
+        {"Walter", false}, {"H", false}, {"165", true},
         {"Broadsword   12", false}, {"75", true}, {"50", true}, {"3", true}, {"6", true}, {"4", true},
         {"Round Shield 14", false}, {"15", true}, {"70", true}, {"3", true}, {"1", true}, {"2", true},
         {"Shortbow 12", false}, {"5", true}, {"60", true}, {"1", true}, {"2", true}, {"5", true},
@@ -273,7 +273,7 @@ std::vector<Item> first(std::vector<Item> items, std::size_t n) {
 }
 
 void expect_groups_1_to_7(const Combatant& c) {
-    EXPECT_EQ(c.combatant_name, "Aldric");
+    EXPECT_EQ(c.combatant_name, "Walter");
     EXPECT_EQ(c.body_type, "H");
     EXPECT_EQ(c.body_weight, 165);
     EXPECT_EQ(c.attack_weapon_name, "Broadsword  ");
@@ -396,7 +396,7 @@ TEST_F(CharacterFile, TheSampleCharacter) {
     ASSERT_TRUE(in);
     write("ME.dat", std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_EQ(load(0), std::vector<int>());
-    EXPECT_EQ(me().combatant_name, "Aldric of Tashal");
+    EXPECT_EQ(me().combatant_name, "Walter Greenhill");
     EXPECT_EQ(me().body_type, "H");
     EXPECT_EQ(me().attack_weapon_name, "Broadsword  ");
     EXPECT_EQ(me().attack_weapon_quality, 12);
@@ -413,7 +413,7 @@ TEST_F(CharacterFile, TheSampleCharacter) {
 
 TEST_F(CharacterFile, TextAndNumberForms) {
     auto items = character_items();
-    items[0].text = "\"Aldric, the Bold\"";
+    items[0].text = "\"Walter, the Bold\"";
     items[1].text = " \t H  \t";
     items[2].text = "1.65D2";
     items[3].text = "  Stone Club  9   ";
@@ -421,7 +421,7 @@ TEST_F(CharacterFile, TextAndNumberForms) {
     items[9].text = "\"Buckler  \"";
     write("ME.dat", join(items, "\r\n"));
     EXPECT_EQ(load(0), std::vector<int>());
-    EXPECT_EQ(me().combatant_name, "Aldric, the Bold");
+    EXPECT_EQ(me().combatant_name, "Walter, the Bold");
     EXPECT_EQ(me().body_type, "H");
     EXPECT_EQ(me().body_weight, 165);
     EXPECT_EQ(me().attack_weapon_name, "Stone Club");
@@ -476,7 +476,7 @@ TEST_F(CharacterFile, FileEndsInsideAGroup) {
     // Up to the attack skill: the rest of group 2 is empty, groups 3 to 8 and 13 pairs give 62 each.
     write("ME.dat", join(first(character_items(), 5), "\r\n"));
     EXPECT_EQ(load(), repeat(62, 1 + 6 + 13));
-    EXPECT_EQ(me().combatant_name, "Aldric");
+    EXPECT_EQ(me().combatant_name, "Walter");
     EXPECT_EQ(me().attack_weapon_name, "Broadsword  ");
     EXPECT_EQ(me().attack_weapon_quality, 12);
     EXPECT_EQ(me().attack_skill, 75);

@@ -1,6 +1,10 @@
 // The screen rules, the key queue, the line editor, the generator and the error message.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
+#include "console/checked.h"
 #include "console/console.h"
 #include "console/errors.h"
 #include "console/headless.h"
@@ -208,6 +212,65 @@ TEST(Random, SeedFromTheTimeOfDay) {
         r.seed_from_time(c.seconds);
         EXPECT_EQ(r.seed(), c.seed) << c.seconds;
     }
+}
+
+// skip(n) is n plain steps. The seed first comes back after 2^24 steps, so any larger n is
+// its rest modulo 2^24.
+TEST(Random, SkipIsPlainStepping) {
+    constexpr std::uint32_t period = 1u << 24;
+    con::Random lap;
+    lap.set_seed(4711);
+    std::uint32_t back = 0;
+    for (std::uint32_t i = 1; i <= period && back == 0; ++i) {
+        lap.next();
+        if (lap.seed() == 4711u) back = i;
+    }
+    EXPECT_EQ(back, period);
+    struct Case {
+        std::uint64_t n;
+        std::uint32_t steps;
+    };
+    const Case cases[] = {
+        {0, 0},       {1, 1},           {2, 2}, {3, 3}, {1000, 1000}, {period - 1, period - 1}, {period, 0},
+        {period + 7ull, 7}, {(5ull << 24) + 3, 3}, {~0ull, period - 1},
+    };
+    for (std::uint32_t start : {0u, 4711u}) {
+        for (const Case& c : cases) {
+            con::Random jumped, plain;
+            jumped.set_seed(start);
+            plain.set_seed(start);
+            jumped.skip(c.n);
+            for (std::uint32_t i = 0; i < c.steps; ++i) plain.next();
+            EXPECT_EQ(jumped.seed(), plain.seed()) << "n " << c.n << " from " << start;
+        }
+    }
+}
+
+// A count's whole part, exact up to the largest float (below 2^128).
+TEST(Checked, WholeCount) {
+    using con::WideCount;
+    const float inf = std::numeric_limits<float>::infinity();
+    const WideCount largest = WideCount{0xFFFFFF} << 104;  // (2^24 - 1) * 2^104
+    struct Case {
+        float v;
+        WideCount count;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {-inf, 0},
+        {-3, 0},
+        {0, 0},
+        {0.999f, 0},
+        {1, 1},
+        {2.5f, 2},
+        {1000003, 1000003},
+        {16777218, 16777218},
+        {1e30f, WideCount{13234890} << 76},      // the float 1E+30: 0x7149F2CA
+        {3.4e38f, WideCount{16763294} << 104},   // the float 3.4E+38: 0x7F7FC99E
+        {std::numeric_limits<float>::max(), largest},
+        {inf, largest},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(con::whole_count(c.v) == c.count) << c.v;
 }
 
 TEST(ErrorMessage, NumbersTextsAndLines) {

@@ -762,16 +762,62 @@ TEST_F(FollowUpRolls, ShockOnlyForSeriousWounds) {
     EXPECT_EQ(seed_now(), stepped(321, 6));
 }
 
-TEST_F(FollowUpRolls, AHugeWoundTotalRollsAtMostMaxDice) {
+// Every die of a large count is drawn: the total and the generator end as after a plain loop of
+// single-precision additions, die by die. 2^24 + 5 is no float; 2^24 + 6 is the next above it.
+// From seed 8 the total reaches 2^27 between 40 and 50 million dice, where it stops changing.
+TEST_F(FollowUpRolls, LargeDiceCountsRolledDieByDie) {
     f.subject = 0;
-    me.wound_total = 1e30f;
-    f.injury_level = 1;
-    seed(8);
-    combat::shock_roll(f);
-    EXPECT_EQ(seed_now(), stepped(8, combat::max_dice));
-    EXPECT_EQ(line(1).substr(0, 17), " Shock Roll with%");  // the template shows the count
-    EXPECT_EQ(me.in_shock, 1);
-    EXPECT_EQ(f.roll_total, Gen{8}.dice(combat::max_dice));
+    Gen g{8};  // the plain loop goes on from one count to the next, all rolled from seed 8
+    float total = 0;
+    double drawn = 0;
+    for (double count : {1000003.0, 16777216.0 + 6, 40000000.0, 50000000.0}) {
+        SCOPED_TRACE(count);
+        con.cls();
+        me.in_shock = 0;
+        me.wound_total = static_cast<float>(count - 4);
+        f.injury_level = 4;
+        seed(8);
+        combat::shock_roll(f);
+        ASSERT_EQ(f.dice_count, count);
+        for (; drawn < count; ++drawn) total += static_cast<float>(g.d6());
+        EXPECT_EQ(total >= 134217728.0f, count == 50000000.0);
+        EXPECT_EQ(f.roll_total, total);
+        EXPECT_EQ(seed_now(), g.seed);
+        Gen after = g;
+        EXPECT_EQ(con.random().next(), after.next());
+        EXPECT_EQ(line(1).substr(0, 17), " Shock Roll with%");  // the template shows the count
+        EXPECT_EQ(me.in_shock, 1);
+    }
+}
+
+// Counts no loop could finish: the total stops at the first die that brings it to 2^27, where
+// no die can change it any more, and the rest of the count steps the generator its number
+// modulo 2^24 times (the generator's period).
+TEST_F(FollowUpRolls, AbsurdDiceCountsEndWhereTheGeneratorRepeats) {
+    constexpr double period = 16777216.0;
+    Gen stopped{8};
+    float total = 0;
+    double rolled = 0;
+    for (; total < 134217728.0f; ++rolled) total += static_cast<float>(stopped.d6());
+    for (int d = 1; d <= 6; ++d) ASSERT_EQ(total + static_cast<float>(d), total);
+    f.subject = 0;
+    for (float count : {1e12f, 1e30f, 3.4e38f}) {
+        SCOPED_TRACE(count);
+        con.cls();
+        me.in_shock = 0;
+        me.wound_total = count;
+        f.injury_level = 1;  // below a step of the count: it stays as it is
+        seed(8);
+        combat::shock_roll(f);
+        ASSERT_EQ(f.dice_count, count);
+        Gen g = stopped;
+        const double rest = std::fmod(std::fmod(static_cast<double>(count), period) - std::fmod(rolled, period) + period, period);
+        for (double k = 0; k < rest; ++k) g.next();
+        EXPECT_EQ(f.roll_total, total);
+        EXPECT_EQ(seed_now(), g.seed);
+        EXPECT_EQ(line(1).substr(0, 17), " Shock Roll with%");
+        EXPECT_EQ(me.in_shock, 1);
+    }
 }
 
 // ---------------------------------------------------------------- one strike

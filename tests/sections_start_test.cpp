@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -317,7 +319,7 @@ const std::vector<Listed> group5 = {
 // The start-up as the run makes it, and a character's name for the group menu.
 void to_menus(FightFixture& t) {
     combat::startup(t.f);
-    t.f.who[0].combatant_name = "Aldric";
+    t.f.who[0].combatant_name = "Walter";
 }
 
 void both_menus(FightFixture& t) {
@@ -332,7 +334,7 @@ TEST_F(Menus, GroupMenuScreen) {
     ASSERT_TRUE(run([&] { combat::choose_group(f); }));
     ASSERT_EQ(shots.size(), 1u);
     const auto& s = shots[0];
-    EXPECT_EQ(s[0], line({{1, " Your character is Aldric"}}));
+    EXPECT_EQ(s[0], line({{1, " Your character is Walter"}}));
     EXPECT_EQ(s[2], line({{1, " Choose a group:"}}));
     const char* groups[] = {" 1. Animals", " 2. Generic NPCs", " 3. Named NPCs", " 4. Barbarians and Gargun", " 5. Ivashu"};
     for (int g = 0; g < 5; ++g) EXPECT_EQ(s[4 + 2 * g], line({{1, groups[g]}}));
@@ -508,7 +510,7 @@ TEST_F(Menus, EmptyMenuBringsTheGroupMenuBack) {
         EXPECT_EQ(t.shots[0][2], blanks(80));
         EXPECT_EQ(t.shots[0][3], line({{1, " ? "}}));
         // The group menu again.
-        EXPECT_EQ(t.shots[1][0], line({{1, " Your character is Aldric"}}));
+        EXPECT_EQ(t.shots[1][0], line({{1, " Your character is Walter"}}));
         EXPECT_EQ(t.shots[1][14], line({{1, " ? "}}));
         EXPECT_EQ(t.host.errors.size(), c.error ? 1u : 0u);
         // The table read again from its first item: whole, marked for the new group only.
@@ -664,7 +666,7 @@ TEST_F(KeyWait, NoPromptNoEchoCursorStays) {
 }
 
 TEST_F(KeyWait, WShowsTheWoundsReportAndWaitsAgain) {
-    fresh(f, 5, "Aldric");
+    fresh(f, 5, "Walter");
     f.subject = 5;
     con.locate(25, 1);
     con.print("left from before");
@@ -677,7 +679,7 @@ TEST_F(KeyWait, WShowsTheWoundsReportAndWaitsAgain) {
     EXPECT_EQ(f.key, "E");
     ASSERT_EQ(shots.size(), 2u);
     for (const auto& s : shots) {
-        EXPECT_EQ(s[0], line({{1, " Aldric"}}));
+        EXPECT_EQ(s[0], line({{1, " Walter"}}));
         EXPECT_EQ(s[24], blanks(80));
     }
     EXPECT_TRUE(host.script_done());
@@ -763,7 +765,7 @@ TEST_F(StatusSheet, DefenseLineWithTheAttackWeaponsName) {
 }
 
 TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.attack_weapon_name = "Javelin";
     c.attack_weapon_quality = 10;
     c.attack_skill = 70;
@@ -782,7 +784,7 @@ TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
     con.cls();
     combat::status_sheet(f);
     EXPECT_EQ(f.who[0].skill_penalty, 15);
-    EXPECT_EQ(row(1), line({{1, " Aldric in S H O C K !"}}));
+    EXPECT_EQ(row(1), line({{1, " Walter in S H O C K !"}}));
     EXPECT_EQ(row(3), line({{1, " Javelin" + blanks(6) + "WQ10 " + "A: 70 / 55" + "    0  0  7"}}));
     EXPECT_EQ(row(4), line({{1, " Javelin" + blanks(6) + "WQ10 " + "M: 60 / 45" + "    0  0  6"}}));
     EXPECT_EQ(row(5), blanks(80));
@@ -798,7 +800,7 @@ TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
 // 16777218 - 1 rounds to 16777216 in single precision, so one subtraction after the other
 // leaves 16777215 where the sum subtracted at once would leave 16777216.
 TEST_F(StatusSheet, EncumbranceAndWoundsSubtractedOneAfterTheOther) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.encumbrance = 1;
     c.wound_total = 1;
     c.endurance = 16777218;
@@ -812,7 +814,7 @@ TEST_F(StatusSheet, EncumbranceAndWoundsSubtractedOneAfterTheOther) {
 }
 
 TEST_F(StatusSheet, LongWeaponNamePushesTheLineRight) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.attack_weapon_name = "Leather Shield";
     c.attack_weapon_quality = 12;
     c.attack_skill = 50;
@@ -823,7 +825,7 @@ TEST_F(StatusSheet, LongWeaponNamePushesTheLineRight) {
 }
 
 TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.attack_weapon_name = "Sword";
     c.attack_skill = 80;
     c.attack_impact_edge = 5;
@@ -848,7 +850,7 @@ TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
     combat::status_sheet(f);
     EXPECT_TRUE(host.errors.empty());
     // 28 lines on the left: wounds 8 to 12 each scroll by one, so row n shows line n + 5.
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r).find("Aldric"), std::string::npos) << "row " << r;
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r).find("Walter"), std::string::npos) << "row " << r;
     EXPECT_EQ(row(1), blanks(80));
     EXPECT_EQ(row(2), line({{1, tpl(" Encumbrance / Wounds ## / ##", {" 0", "12"})}, {69, "B  E  P  F"}}));
     EXPECT_EQ(row(3), line({{1, tpl(" Bleeding             ## /###%", {" 2", " 25"})}}));
@@ -861,7 +863,7 @@ TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
 }
 
 TEST_F(StatusSheet, CountBeyondTheLogReadsNothingPastIt) {
-    Combatant& c = fresh(f, 0, "Aldric");
+    Combatant& c = fresh(f, 0, "Walter");
     c.wound_log.push_back("EM1 cut");
     c.wound_count = 3;
     con.cls();
@@ -870,26 +872,78 @@ TEST_F(StatusSheet, CountBeyondTheLogReadsNothingPastIt) {
     EXPECT_EQ(row(15), blanks(80));
 }
 
+// A record of `count` entries named "L1" and on, entry i with Blunt i, unless `blunt` says otherwise.
+using Blunts = std::vector<std::pair<int, float>>;
+Combatant& armored(Combatant& c, float count, const Blunts& blunt = {}) {
+    c.armor_count = count;
+    for (int i = 1; i <= combat::armor_slots; ++i) c.armor[i] = {"L" + std::to_string(i), static_cast<float>(i), 1, 1, 1};
+    for (const auto& [i, b] : blunt) c.armor[i].armor_blunt = b;
+    return c;
+}
+
+int step18_row(int i) { return i + 3 + (i >= 13 ? 3 : i >= 9 ? 2 : i >= 4 ? 1 : 0); }
+
+// Entries 1 to 17 keep the rows of their blocks whatever the count; 18 to 20 take the blank
+// rows between the blocks, and nothing else of the 17-entry sheet moves or scrolls.
 TEST_F(StatusSheet, MoreThanSeventeenArmorEntries) {
-    struct Case {
-        float count;
-        int shown;
-        bool gaps;
-    };
-    for (const Case& k : {Case{17, 17, true}, Case{20, 20, false}, Case{25, 20, false}}) {
-        SCOPED_TRACE(k.count);
+    FightFixture base;
+    armored(fresh(base.f, 0, "Walter"), 17);
+    base.con.cls();
+    combat::status_sheet(base.f);
+    const int extra_row[] = {7, 13, 18};
+    for (float count : {17.0f, 20.0f, 25.0f}) {
+        SCOPED_TRACE(count);
         FightFixture t;
-        Combatant& c = fresh(t.f, 0, "Aldric");
-        c.armor_count = k.count;
-        for (int i = 1; i <= combat::armor_slots; ++i) c.armor[i] = {"L" + std::to_string(i), static_cast<float>(i), 1, 1, 1};
+        armored(fresh(t.f, 0, "Walter"), count);
         t.con.cls();
         combat::status_sheet(t.f);
-        for (int i = 1; i <= k.shown; ++i) {
-            const int gap = !k.gaps ? 0 : i >= 13 ? 3 : i >= 9 ? 2 : i >= 4 ? 1 : 0;
-            EXPECT_EQ(t.cells(i + 3 + gap, 57, 22), grid_entry("L" + std::to_string(i), i, 1, 1, 1)) << "entry " << i;
+        EXPECT_TRUE(t.host.errors.empty());
+        for (int i = 1; i <= 17; ++i)
+            EXPECT_EQ(t.cells(step18_row(i), 57, 22), grid_entry("L" + std::to_string(i), i, 1, 1, 1)) << "entry " << i;
+        for (int i = 18; i <= 20; ++i) {
+            const int r = extra_row[i - 18];
+            EXPECT_EQ(t.cells(r, 57, 24), count >= 20 ? grid_entry("L" + std::to_string(i), i, 1, 1, 1) + "  " : blanks(24))
+                << "entry " << i;
+            EXPECT_EQ(t.cells(r, 1, 56), base.cells(r, 1, 56)) << "row " << r;
         }
-        EXPECT_EQ(t.row(1), line({{1, " Aldric"}}));
+        for (int r = 1; r <= 25; ++r) {
+            if (r == 7 || r == 13 || r == 18) continue;
+            EXPECT_EQ(t.row(r), base.row(r)) << "row " << r;
+        }
+        EXPECT_EQ(t.row(1), line({{1, " Walter"}}));
+        EXPECT_EQ(t.cells(2, 69, 10), "B  E  P  F");
+        EXPECT_EQ(t.cells(3, 1, 29), " " + blanks(13) + "WQ 0 A:  0 /  0");
         EXPECT_EQ(t.cells(24, 57, 24), blanks(24));
+        EXPECT_EQ(std::make_pair(t.cursor_row(), t.cursor_col()), std::make_pair(24, 1));  // after entry 17
+    }
+}
+
+// Entries past the 17th with no Blunt print nothing and leave the cursor alone: the sheet is
+// the one of the record cut to 17, whether entry 17 itself ends on a line end or on a locate.
+TEST_F(StatusSheet, ArmorEntriesPastSeventeenWithoutBlunt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float blunt17 : {17.0f, 0.0f}) {
+        FightFixture cut;
+        armored(fresh(cut.f, 0, "Walter"), 17, {{17, blunt17}});
+        cut.con.cls();
+        combat::status_sheet(cut.f);
+        struct Case {
+            float count;
+            Blunts blunt;
+        };
+        for (const Case& k : {Case{18, {{18, 0}}}, Case{20, {{18, 0}, {19, -2}, {20, nan}}}}) {
+            SCOPED_TRACE(::testing::Message() << "count " << k.count << ", entry 17 Blunt " << blunt17);
+            FightFixture t;
+            Combatant& c = armored(fresh(t.f, 0, "Walter"), k.count, k.blunt);
+            c.armor[17].armor_blunt = blunt17;
+            t.con.cls();
+            combat::status_sheet(t.f);
+            EXPECT_EQ(con::screen_rows(t.con), con::screen_rows(cut.con));
+            EXPECT_EQ(t.cursor_row(), cut.cursor_row());
+            EXPECT_EQ(t.cursor_col(), cut.cursor_col());
+            EXPECT_FALSE(t.con.screen().line_end_pending());
+        }
+        EXPECT_EQ(std::make_pair(cut.cursor_row(), cut.cursor_col()), blunt17 > 0 ? std::make_pair(24, 1) : std::make_pair(23, 57));
     }
 }
 
@@ -898,7 +952,7 @@ TEST_F(StatusSheet, MoreThanSeventeenArmorEntries) {
 
 // The character (combatant 0) attacks a humanoid opponent (combatant 1) in half-turn 1.
 Combatant& attack_setup(FightFixture& t, float blunt, float edge, float point) {
-    Combatant& a = fresh(t.f, 0, "Aldric");
+    Combatant& a = fresh(t.f, 0, "Walter");
     a.attack_skill = 70;
     a.encumbrance = 1;
     a.attack_impact_blunt = blunt;
@@ -917,7 +971,7 @@ TEST_F(AttackChoice, ExampleRowAndTurnLine) {
     attack_setup(*this, 3, 5, 0);
     keys({"E"});
     ASSERT_TRUE(run([&] { combat::choose_attack(f); }));
-    EXPECT_EQ(row(1), line({{1, " Aldric"}}));
+    EXPECT_EQ(row(1), line({{1, " Walter"}}));
     EXPECT_EQ(row(22), line({{2, "Combat Turn 1.0"}}));
     EXPECT_EQ(row(23), blanks(80));
     EXPECT_EQ(row(24), line({{1, " 65 % (B)lunt = 3   (E)dge = 5  "}}));
@@ -1003,14 +1057,14 @@ TEST_F(AttackChoice, WoundsReportReplacesTheScreen) {
     keys({"w", "P"});
     ASSERT_TRUE(run([&] { combat::choose_attack(f); }));
     EXPECT_EQ(f.key, "P");
-    EXPECT_EQ(row(1), line({{1, " Aldric"}}));
+    EXPECT_EQ(row(1), line({{1, " Walter"}}));
     EXPECT_EQ(row(22), blanks(80));
     EXPECT_EQ(row(24), blanks(80));
 }
 
 TEST_F(AttackChoice, TableOpponentMissileKey) {
     load_table("GC");
-    fresh(f, 0, "Aldric");
+    fresh(f, 0, "Walter");
     f.enemy = 10;
     f.attacker = 10;
     f.defender = 0;
@@ -1086,7 +1140,7 @@ TEST_F(AimChoice, HumanoidDefender) {
         ASSERT_TRUE(t.run([&] { combat::choose_aim(t.f); }));
         EXPECT_TRUE(t.host.script_done());
         ASSERT_EQ(t.shots.size(), 1u);
-        EXPECT_EQ(t.shots[0][0], line({{1, " Aldric"}}));
+        EXPECT_EQ(t.shots[0][0], line({{1, " Walter"}}));
         EXPECT_EQ(t.shots[0][23], line({{2, "Aim (H)igh or (L)ow, any other key Body"}}));
         EXPECT_EQ(t.shot_cursor[0], std::make_pair(24, 41));
         // The line end after the key falls on row 24 and scrolls the screen by one.
@@ -1113,7 +1167,39 @@ TEST_F(AimChoice, OtherBodiesReadNoKey) {
         EXPECT_EQ(t.f.aim_modifier, 0);
         EXPECT_EQ(t.f.key, "P");
         EXPECT_EQ(t.row(24), blanks(80));
-        EXPECT_EQ(t.row(1), line({{1, " Aldric"}}));
+        EXPECT_EQ(t.row(1), line({{1, " Walter"}}));
+    }
+}
+
+// The sheet leaves the cursor where entry 17 left it, so the line end of the aim choice against
+// a non-humanoid still falls on row 24 and scrolls the sheet, entries 18 to 20 with it.
+TEST_F(AimChoice, LineEndAfterTwentyArmorEntries) {
+    struct Shown {
+        std::vector<std::string> rows;
+        int row, col;
+    };
+    auto aim_after_sheet = [](float count) {
+        FightFixture t;
+        armored(attack_setup(t, 3, 5, 0), count);
+        t.f.who[1].body_type = "4L";
+        t.f.subject = 0;
+        EXPECT_TRUE(t.run([&] { combat::choose_aim(t.f); }));
+        return Shown{con::screen_rows(t.con), t.cursor_row(), t.cursor_col()};
+    };
+    const Shown seventeen = aim_after_sheet(17), twenty = aim_after_sheet(20);
+    EXPECT_EQ(std::make_pair(twenty.row, twenty.col), std::make_pair(24, 1));
+    EXPECT_EQ(std::make_pair(seventeen.row, seventeen.col), std::make_pair(24, 1));
+    EXPECT_EQ(twenty.rows[0], line({{1, header}, {69, "B  E  P  F"}}));
+    const int scrolled[] = {6, 12, 17};
+    for (int r = 1; r <= 25; ++r) {
+        const int* at = std::find(std::begin(scrolled), std::end(scrolled), r);
+        if (at == std::end(scrolled)) {
+            EXPECT_EQ(twenty.rows[r - 1], seventeen.rows[r - 1]) << "row " << r;
+            continue;
+        }
+        const int i = 18 + static_cast<int>(at - scrolled);
+        EXPECT_EQ(twenty.rows[r - 1].substr(0, 56), seventeen.rows[r - 1].substr(0, 56)) << "row " << r;
+        EXPECT_EQ(twenty.rows[r - 1].substr(56), grid_entry("L" + std::to_string(i), i, 1, 1, 1) + "  ") << "row " << r;
     }
 }
 
@@ -1122,7 +1208,7 @@ TEST_F(AimChoice, OtherBodiesReadNoKey) {
 
 // The character attacks; combatant 1 defends with penalty 10.
 Combatant& defense_setup(FightFixture& t, float dodge, float defense, float attack, float quality) {
-    fresh(t.f, 0, "Aldric");
+    fresh(t.f, 0, "Walter");
     Combatant& d = fresh(t.f, 1, "Brute");
     d.encumbrance = 2;
     d.dodge_skill = dodge;
@@ -1273,7 +1359,7 @@ TEST_F(DefenseChoice, BlockTextKeepsTheStoredName) {
 
     FightFixture table;
     table.load_table("GC");
-    fresh(table.f, 0, "Aldric");
+    fresh(table.f, 0, "Walter");
     table.f.enemy = 10;
     table.f.attacker = 0;
     table.f.defender = 10;

@@ -294,9 +294,9 @@ const char* const extra_pairs =
     "Riding,52\nSwimming,44\nCondition,80\nTracking,46\nJumping,50\n";
 
 // data/ME.dat, the sample character.
-Fighter aldric() {
+Fighter walter() {
     Fighter c;
-    c.name = "Aldric of Tashal";
+    c.name = "Walter Greenhill";
     c.body = "H";
     c.weight = 165;
     c.attack_weapon = "Broadsword  ";  // "Broadsword   12" less its quality and one blank
@@ -347,7 +347,7 @@ const std::string orrin_file = std::string("Orrin Vale,H,165\nBroadsword   12,75
                                            "Round Shield 14,15,70,3,1,0\nBlowgun 05,0,40,0,0,1\n"
                                            "12,13,12\n55,60\n3,0\n0\n") + extra_pairs;
 Fighter orrin() {
-    Fighter c = aldric();
+    Fighter c = walter();
     c.name = "Orrin Vale";
     c.missile_weapon = "Blowgun";
     c.missile_skill = 40;
@@ -1312,7 +1312,7 @@ constexpr double man_at_arms_time = 9;
 // missile's repeated half-turn, a standoff, both receive damage, a counterstrike, a miss.
 void plan_man_at_arms(Referee& r) {
     house_rules(r, {"n", "y", "N", "no"}, true);
-    group_menu(r, "Aldric of Tashal");
+    group_menu(r, "Walter Greenhill");
     r.type("2");
     // Group 2 fills rows 3 to 23; the empty line after it scrolls the screen by one row.
     r.show("group 2 menu", [](const Shot& s) {
@@ -1377,7 +1377,7 @@ const std::vector<Wanted> man_at_arms_wanted = {
 
 TEST_F(WholeRun, ManAtArmsFight) {
     InTempFolder here("");
-    Referee r(man_at_arms_time, man_at_arms_rules, aldric(), man_at_arms(), shortbow);
+    Referee r(man_at_arms_time, man_at_arms_rules, walter(), man_at_arms(), shortbow);
     plan_man_at_arms(r);
     EXPECT_EQ(missing(r, man_at_arms_wanted), "");
     play(r, man_at_arms_time);
@@ -1494,7 +1494,7 @@ TEST_F(WholeRun, LongFightScript) {
         if (column <= 23) {
             EXPECT_EQ(s.rows[0].substr(0, c.combatant_name.size() + 1), " " + c.combatant_name);
         }
-        EXPECT_EQ(c.combatant_name, character ? "Aldric of Tashal" : "Man at Arms");
+        EXPECT_EQ(c.combatant_name, character ? "Walter Greenhill" : "Man at Arms");
         EXPECT_EQ(s.rows[21].substr(1, 15), fill("Combat Turn##.#", {s.half_turn / 2 + 0.5f}));
         if (i == 0) continue;
         const Shot& before = shots[i - 1];
@@ -1515,11 +1515,11 @@ TEST_F(WholeRun, WindowFightScript) {
     InTempFolder here("");
     play_script("window_fight.script");
     ASSERT_EQ(shots.size(), 9u);
-    Referee r(0, {}, aldric(), Fighter{}, shortbow);
-    group_menu(r, "Aldric of Tashal");
+    Referee r(0, {}, walter(), Fighter{}, shortbow);
+    group_menu(r, "Walter Greenhill");
     r.marks[0].second(shots[0]);
     expect_screen(shots[1], as_lines(enemy_menu_lines(animals, false)), " ? ");
-    EXPECT_EQ(trimmed(shots[2].rows[0]), " Aldric of Tashal");
+    EXPECT_EQ(trimmed(shots[2].rows[0]), " Walter Greenhill");
     EXPECT_EQ(shots[2].rows[21].substr(0, 16), " Combat Turn 1.0");
     EXPECT_EQ(trimmed(shots[2].rows[23]), " 60 % (B)lunt = 3   (E)dge = 6   (P)oint = 4   (M)issile = 5");
     EXPECT_EQ(trimmed(shots[3].rows[0]), " Bear, black");
@@ -1530,9 +1530,9 @@ TEST_F(WholeRun, WindowFightScript) {
     const float bear_target = shots[4].foe.dodge_skill - shots[4].foe.skill_penalty;
     const std::string level = rate(roll, 60), bear_level = rate(bear_roll, bear_target);
     const std::vector<std::string> rows = {
-        " Combat Turn 1.0", "", " Aldric of Tashal slashes with a Broadsword", "",
+        " Combat Turn 1.0", "", " Walter Greenhill slashes with a Broadsword", "",
         " Bear, black tries to dodge the attack.", "",
-        fill("###/##", {60, roll}) + " Aldric of Tashal" + fill(" rolls### - ", {roll}) + level, "",
+        fill("###/##", {60, roll}) + " Walter Greenhill" + fill(" rolls### - ", {roll}) + level, "",
         fill("###/##", {bear_target, bear_roll}) + " Bear, black" + fill(" rolls### - ", {bear_roll}) + bear_level, "",
         std::string(" Result : ") + cell(melee_dodge, level, bear_level)};
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -1541,10 +1541,10 @@ TEST_F(WholeRun, WindowFightScript) {
     EXPECT_EQ(shots[5].rows[0].substr(0, 12), " Bear, black");
     EXPECT_EQ(shots[5].rows[21].substr(0, 16), " Combat Turn 1.5");
     EXPECT_EQ(trimmed(shots[6].rows[23]), " Aim (H)igh or (L)ow, any other key Body");
-    EXPECT_EQ(shots[7].rows[0].substr(0, 17), " Aldric of Tashal");
+    EXPECT_EQ(shots[7].rows[0].substr(0, 17), " Walter Greenhill");
     EXPECT_EQ(trimmed(shots[8].rows[0]), " Combat Turn 1.5");
     EXPECT_EQ(shots[8].rows[2].substr(0, 12), " Bear, black");
-    EXPECT_EQ(trimmed(shots[8].rows[4]), " Aldric of Tashal ignores the attack.");
+    EXPECT_EQ(trimmed(shots[8].rows[4]), " Walter Greenhill ignores the attack.");
     expect_invariants(shots[4].me, shots[8].me);
     expect_invariants(shots[4].foe, shots[8].foe);
 }
@@ -1563,7 +1563,7 @@ void find_times(Rules rules, Fighter (*me)(), Fighter (*foe)(), Bands bands, voi
 }
 
 TEST(WholeRunTimes, DISABLED_Find) {
-    find_times(man_at_arms_rules, aldric, man_at_arms, shortbow, plan_man_at_arms, man_at_arms_wanted);
+    find_times(man_at_arms_rules, walter, man_at_arms, shortbow, plan_man_at_arms, man_at_arms_wanted);
     find_times(mastiff_rules, tamsin, mastiff, javelin, plan_mastiff, mastiff_wanted);
     find_times(thug_rules, orrin, thug, blowgun, plan_thug, thug_wanted);
 }

@@ -21,7 +21,7 @@ expected_at() {
     : >"$WORK/spans"
     case $1 in
     1) # the house rules answered: the group menu
-        row 1 " Your character is Aldric of Tashal"
+        row 1 " Your character is Walter Greenhill"
         row 2 ""
         row 3 " Choose a group:"
         row 5 " 1. Animals"
@@ -35,7 +35,7 @@ expected_at() {
         row 16 ""
         ;;
     3) # half-turn 1, the character's attack choice
-        row 1 " Aldric of Tashal"
+        row 1 " Walter Greenhill"
         at 7 1 " Encumbrance / Wounds "
         at 22 1 "$(printf '%-56s' " Combat Turn 1.0")"
         at 24 1 " 60 % (B)lunt = 3   (E)dge = 6   (P)oint = 4   (M)issile = 5"
@@ -48,7 +48,7 @@ expected_at() {
     5) # the exchange of half-turn 1
         row 1 " Combat Turn 1.0"
         row 2 ""
-        row 3 " Aldric of Tashal slashes with a Broadsword"
+        row 3 " Walter Greenhill slashes with a Broadsword"
         row 4 ""
         row 5 " Bear, black tries to dodge the attack."
         ;;
@@ -61,7 +61,7 @@ expected_at() {
         at 24 1 " Aim (H)igh or (L)ow, any other key Body"
         ;;
     8) # the character's defense choice
-        at 1 1 " Aldric of Tashal "
+        at 1 1 " Walter Greenhill "
         at 7 1 " Encumbrance / Wounds "
         ;;
     9) # the exchange of half-turn 2
@@ -69,7 +69,7 @@ expected_at() {
         row 2 ""
         row 3 " Bear, black slashes with a Claw"
         row 4 ""
-        row 5 " Aldric of Tashal ignores the attack."
+        row 5 " Walter Greenhill ignores the attack."
         ;;
     *) return 1 ;;
     esac
