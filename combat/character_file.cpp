@@ -5,9 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "combat/record_items.h"
 #include "combat/sections.h"
 #include "console/errors.h"
-#include "console/items.h"
+#include "console/number_scan.h"
 
 namespace combat {
 
@@ -17,14 +18,14 @@ constexpr const char* place = "load_character";
 constexpr int extra_pair_count = 13;
 
 // One read step: the first error stops the rest of the group.
-class Group {
+class Group final : public ItemSource {
 public:
     Group(Fight& f, con::TextFile& file) : f_(f), file_(file) {}
 
-    void text(std::string& out) {
+    void text(std::string& out) override {
         if (!failed_) check(file_.read_text(out));
     }
-    void number(float& out) {
+    void number(float& out) override {
         if (!failed_) check(file_.read_number(out));  // out is 0 after an overflow
     }
 
@@ -40,14 +41,28 @@ private:
     bool failed_ = false;
 };
 
-void read_weapon(Group g, std::string& name, float& first, float& skill, float& blunt, float& edge,
-                 float& point) {
-    g.text(name);
-    g.number(first);
-    g.number(skill);
-    g.number(blunt);
-    g.number(edge);
-    g.number(point);
+struct WeaponFields {
+    std::string& name;
+    float& first;
+    float& second;
+    float& blunt;
+    float& edge;
+    float& point;
+    float& quality;
+};
+
+WeaponFields fields_of(Combatant& c, Weapon w) {
+    switch (w) {
+        case Weapon::attack:
+            return {c.attack_weapon_name, c.attack_skill, c.attack_weapon_defense, c.attack_impact_blunt,
+                    c.attack_impact_edge, c.attack_impact_point, c.attack_weapon_quality};
+        case Weapon::defense:
+            return {c.defense_weapon_name, c.defense_weapon_attack, c.defense_skill, c.defense_impact_blunt,
+                    c.defense_impact_edge, c.defense_impact_point, c.defense_weapon_quality};
+        case Weapon::missile: break;
+    }
+    return {c.missile_weapon_name, c.missile_weapon_first, c.missile_skill, c.missile_impact_blunt,
+            c.missile_impact_edge, c.missile_impact_point, c.missile_weapon_quality};
 }
 
 }  // namespace
@@ -55,11 +70,22 @@ void read_weapon(Group g, std::string& name, float& first, float& skill, float& 
 void split_weapon_quality(std::string& name, float& quality) {
     std::string_view tail(name);
     if (tail.size() > 2) tail = tail.substr(tail.size() - 2);
-    const double v = con::leading_number(tail);  // two characters: at most 99
+    const float v = con::leading_number(tail);  // two characters: at most 99
     if (v > 0) {
-        quality = static_cast<float>(v);
+        quality = v;
         name = name.size() <= 3 ? std::string() : name.substr(0, name.size() - 3);
     }
+}
+
+void read_weapon(ItemSource& items, Combatant& c, Weapon w) {
+    const WeaponFields x = fields_of(c, w);
+    items.text(x.name);
+    items.number(x.first);
+    items.number(x.second);
+    items.number(x.blunt);
+    items.number(x.edge);
+    items.number(x.point);
+    split_weapon_quality(x.name, x.quality);
 }
 
 void read_character(Fight& f, con::TextFile& file) {
@@ -71,15 +97,11 @@ void read_character(Fight& f, con::TextFile& file) {
         g.text(me.body_type);
         g.number(me.body_weight);
     }
-    read_weapon(Group(f, file), me.attack_weapon_name, me.attack_skill, me.attack_weapon_defense,
-                me.attack_impact_blunt, me.attack_impact_edge, me.attack_impact_point);
-    split_weapon_quality(me.attack_weapon_name, me.attack_weapon_quality);
-    read_weapon(Group(f, file), me.defense_weapon_name, me.defense_weapon_attack, me.defense_skill,
-                me.defense_impact_blunt, me.defense_impact_edge, me.defense_impact_point);
-    split_weapon_quality(me.defense_weapon_name, me.defense_weapon_quality);
-    read_weapon(Group(f, file), me.missile_weapon_name, me.missile_weapon_first, me.missile_skill,
-                me.missile_impact_blunt, me.missile_impact_edge, me.missile_impact_point);
-    split_weapon_quality(me.missile_weapon_name, me.missile_weapon_quality);
+    // One group each; the quality is cut off the name after its group.
+    for (Weapon w : {Weapon::attack, Weapon::defense, Weapon::missile}) {
+        Group g(f, file);
+        read_weapon(g, me, w);
+    }
 
     {
         Group g(f, file);

@@ -1,4 +1,5 @@
 // The opponent table read into the records, and the group and opponent menus.
+#include "combat/record_items.h"
 #include "combat/sections.h"
 #include "combat/text.h"
 #include "console/checked.h"
@@ -6,9 +7,25 @@
 
 namespace combat {
 
+namespace {
+
+// The built-in data as a record's item source: every read stands alone.
+class DataItems final : public ItemSource {
+public:
+    explicit DataItems(con::Console& con) : con_(con) {}
+    void text(std::string& out) override { out = con_.data().read_text(con_); }
+    void number(float& out) override { out = con_.data().read_number(con_); }
+
+private:
+    con::Console& con_;
+};
+
+}  // namespace
+
 void load_enemy_table(Fight& f) {
     auto& con = f.con;
     auto& data = con.data();
+    DataItems items(con);
     f.in_group.fill(0);
     for (int i = 1; i <= record_limit; ++i) {
         Combatant& c = f.who[i];
@@ -19,20 +36,8 @@ void load_enemy_table(Fight& f) {
             f.in_group[i] = 1;
             c.combatant_name = c.combatant_name.size() > 3 ? c.combatant_name.substr(3) : std::string();
         }
-        c.attack_weapon_name = data.read_text(con);
-        c.attack_skill = data.read_number(con);
-        c.attack_weapon_defense = data.read_number(con);
-        c.attack_impact_blunt = data.read_number(con);
-        c.attack_impact_edge = data.read_number(con);
-        c.attack_impact_point = data.read_number(con);
-        split_weapon_quality(c.attack_weapon_name, c.attack_weapon_quality);
-        c.defense_weapon_name = data.read_text(con);
-        c.defense_weapon_attack = data.read_number(con);
-        c.defense_skill = data.read_number(con);
-        c.defense_impact_blunt = data.read_number(con);
-        c.defense_impact_edge = data.read_number(con);
-        c.defense_impact_point = data.read_number(con);
-        split_weapon_quality(c.defense_weapon_name, c.defense_weapon_quality);
+        read_weapon(items, c, Weapon::attack);
+        read_weapon(items, c, Weapon::defense);
         c.endurance = data.read_number(con);
         c.dexterity = data.read_number(con);
         c.agility = data.read_number(con);

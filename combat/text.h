@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/checked.h"
-#include "console/items.h"
+#include "console/number_scan.h"
 
 namespace combat {
 
@@ -28,6 +28,6 @@ inline std::string mid(std::string_view s, std::size_t from, std::size_t count) 
 }
 
 // Numeric value of a text: leading blanks skipped, the longest decimal number, else 0.
-inline float value_of(std::string_view s) { return con::to_single(con::leading_number(s)); }
+inline float value_of(std::string_view s) { return con::leading_number(s); }
 
 }  // namespace combat

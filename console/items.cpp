@@ -1,41 +1,10 @@
 #include "console/items.h"
 
-#include <cstdlib>
-
-#include "console/checked.h"
 #include "console/console.h"
 #include "console/errors.h"
+#include "console/number_scan.h"
 
 namespace con {
-
-double leading_number(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    std::string num;
-    auto digits = [&] {
-        bool any = false;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            num.push_back(s[i++]);
-            any = true;
-        }
-        return any;
-    };
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
-    bool any = digits();
-    if (i < s.size() && s[i] == '.') {
-        num.push_back(s[i++]);
-        any = digits() || any;
-    }
-    if (!any) return 0.0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::string mantissa = num;
-        num.push_back('e');
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
-        if (!digits()) num = mantissa;
-    }
-    return std::strtod(num.c_str(), nullptr);
-}
 
 DataReader::DataReader(std::string_view source) { load(source); }
 
@@ -62,7 +31,7 @@ void DataReader::load(std::string_view source) {
             while (!item.empty() && (item.back() == ' ' || item.back() == '\n' || item.back() == '\r')) item.pop_back();
             i = comma;
         }
-        items->values.push_back(to_single(leading_number(item)));
+        items->values.push_back(leading_number(item));
         items->texts.push_back(std::move(item));
         if (i < source.size()) ++i;  // the comma
     }

@@ -32,8 +32,4 @@ private:
     std::size_t position_ = 0;
 };
 
-// Value of the longest decimal number at the start of s (blanks skipped; optional sign, digits,
-// point, exponent E or D); 0 when there is none. Computed in double precision.
-double leading_number(std::string_view s);
-
 }  // namespace con

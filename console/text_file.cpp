@@ -4,141 +4,38 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "console/errors.h"
+#include "console/number_scan.h"
 
 namespace con {
 
 namespace {
 
-constexpr std::size_t max_file_bytes = 16u << 20;  // the rest of a bigger file counts as absent
-constexpr char end_of_file_mark = 26;               // Ctrl-Z
-constexpr double single_limit = 3.402823466E+38;
+constexpr char end_of_file_mark = 26;  // Ctrl-Z
 
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
-bool is_separator(char c) { return c == ',' || is_line_end(c); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_line_end(int c) { return c == '\r' || c == '\n'; }
+bool is_separator(int c) { return c == ',' || is_line_end(c); }
 
-// The bytes that count: up to the first Ctrl-Z, at most max_file_bytes.
-void trim_to_end_mark(std::string& bytes) {
-    if (bytes.size() > max_file_bytes) bytes.resize(max_file_bytes);
-    std::size_t mark = bytes.find(end_of_file_mark);
-    if (mark != std::string::npos) bytes.resize(mark);
-}
-
-// A comma, or one line end: CR, LF, CR LF or LF CR.
-std::size_t skip_separator(const std::string& b, std::size_t pos) {
-    if (pos >= b.size()) return pos;
-    char c = b[pos];
-    if (c == ',') return pos + 1;
-    if (!is_line_end(c)) return pos;
-    ++pos;
-    if (pos < b.size() && is_line_end(b[pos]) && b[pos] != c) ++pos;
-    return pos;
-}
-
-// The longest decimal number at pos: [sign] digits [. digits] [E|D [sign] digits], with at least
-// one mantissa digit. Sets ok to false when there is none; pos ends after what was taken.
-struct Scanned {
-    bool ok = false;
-    bool negative = false;
-    double value = 0;  // magnitude, already limited (infinity beyond every double)
-    float single = 0;  // magnitude rounded once to single precision
-};
-
-Scanned scan_number(const std::string& b, std::size_t& pos) {
-    Scanned out;
-    const std::size_t n = b.size();
-    std::size_t p = pos;
-    if (p < n && (b[p] == '+' || b[p] == '-')) {
-        out.negative = b[p] == '-';
-        ++p;
-    }
-    const std::size_t int_begin = p;
-    while (p < n && is_digit(b[p])) ++p;
-    const std::size_t int_end = p;
-    std::size_t frac_begin = p, frac_end = p;
-    if (p < n && b[p] == '.') {
-        frac_begin = frac_end = p + 1;
-        while (frac_end < n && is_digit(b[frac_end])) ++frac_end;
-        p = frac_end;
-    }
-    if (int_end == int_begin && frac_end == frac_begin) return out;  // no digit: no number
-    out.ok = true;
-
-    std::int64_t exponent = 0;
-    if (p < n && (b[p] == 'E' || b[p] == 'e' || b[p] == 'D' || b[p] == 'd')) {
-        std::size_t q = p + 1;
-        bool exp_negative = false;
-        if (q < n && (b[q] == '+' || b[q] == '-')) {
-            exp_negative = b[q] == '-';
-            ++q;
-        }
-        if (q < n && is_digit(b[q])) {
-            while (q < n && is_digit(b[q])) {
-                if (exponent < 1'000'000'000'000) exponent = exponent * 10 + (b[q] - '0');
-                ++q;
-            }
-            if (exp_negative) exponent = -exponent;
-            p = q;
-        }
-    }
-    pos = p;
-
-    // Significant digits as one integer M, value = M * 10^power.
-    std::string digits;
-    std::int64_t power = exponent - static_cast<std::int64_t>(frac_end - frac_begin);
-    bool sticky = false;  // a non-zero digit was dropped beyond the kept ones
-    constexpr std::size_t kept_digits = 800;
-    std::int64_t dropped = 0;
-    auto take = [&](char c) {
-        if (digits.empty() && c == '0') return;
-        if (digits.size() < kept_digits) {
-            digits.push_back(c);
-        } else {
-            ++dropped;
-            if (c != '0') sticky = true;
-        }
-    };
-    for (std::size_t i = int_begin; i < int_end; ++i) take(b[i]);
-    for (std::size_t i = frac_begin; i < frac_end; ++i) take(b[i]);
-    power += dropped;
-    std::size_t zeros = 0;
-    while (zeros < digits.size() && digits[digits.size() - 1 - zeros] == '0') ++zeros;
-    if (digits.empty()) return out;  // zero
-    digits.resize(digits.size() - zeros);
-    power += static_cast<std::int64_t>(zeros);
-    if (sticky) {
-        digits.push_back('1');
-        power -= 1;
-    }
-
-    // 10^(lead-1) <= value < 10^lead.
-    const std::int64_t lead = power + static_cast<std::int64_t>(digits.size());
-    if (lead > 40) {
-        out.value = HUGE_VAL;
-        return out;
-    }
-    if (lead < -60) return out;  // far below single precision: 0
-
-    std::string text = digits + "e" + std::to_string(power);
-    double d = 0;
-    auto rd = std::from_chars(text.data(), text.data() + text.size(), d);
-    if (rd.ec != std::errc()) d = 0;
-    out.value = d;
-    if (d <= single_limit) {
-        float s = 0;
-        auto rs = std::from_chars(text.data(), text.data() + text.size(), s);
-        out.single = rs.ec == std::errc() ? s : static_cast<float>(d);
-    }
-    return out;
+// The largest number a file may hold; above it a number overflows.
+const NumberScanner& single_limit() {
+    static const NumberScanner limit = [] {
+        NumberScanner n;
+        for (char c : std::string_view("3.402823466E+38")) n.take(c);
+        return n;
+    }();
+    return limit;
 }
 
 }  // namespace
+
+TextFile::TextFile(std::size_t buffer_bytes) : buffer_bytes_(buffer_bytes < 1 ? 1 : buffer_bytes) {}
+
+TextFile::~TextFile() { close(); }
 
 int TextFile::open(const std::string& path) {
     close();
@@ -179,101 +76,154 @@ int TextFile::open(const std::string& path) {
         return err::device_unavailable;
     }
 
-    std::string bytes;
-    char buffer[65536];
-    while (bytes.size() < max_file_bytes) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            return e == EISDIR ? err::bad_file_name : err::device_unavailable;
-        }
-        if (got == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    fd_ = fd;
+    buffer_.resize(buffer_bytes_);
+    open_ = true;
+    // The first read is made now, so that a file that cannot be read fails at the open.
+    if (const int e = refill(); e > 0) {
+        close();
+        return e == EISDIR ? err::bad_file_name : err::device_unavailable;
     }
-    ::close(fd);
-    open_bytes(std::move(bytes));
     return 0;
 }
 
 void TextFile::open_bytes(std::string bytes) {
-    bytes_ = std::move(bytes);
-    trim_to_end_mark(bytes_);
-    pos_ = 0;
+    close();
+    memory_ = std::move(bytes);
+    buffer_.resize(buffer_bytes_);
     open_ = true;
 }
 
 void TextFile::close() {
-    bytes_.clear();
-    pos_ = 0;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    memory_.clear();
+    memory_pos_ = 0;
+    buffer_.clear();
+    pos_ = len_ = 0;
+    ended_ = false;
     open_ = false;
+}
+
+int TextFile::refill() {
+    pos_ = len_ = 0;
+    if (ended_ || !open_) return -1;
+    std::size_t got = 0;
+    if (fd_ >= 0) {
+        ssize_t n;
+        do n = ::read(fd_, buffer_.data(), buffer_.size());
+        while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            ended_ = true;  // a later read error ends the file where it happens
+            return errno;
+        }
+        got = static_cast<std::size_t>(n);
+    } else {
+        got = std::min(buffer_.size(), memory_.size() - memory_pos_);
+        std::memcpy(buffer_.data(), memory_.data() + memory_pos_, got);
+        memory_pos_ += got;
+    }
+    if (got == 0) {
+        ended_ = true;
+        return -1;
+    }
+    if (const void* mark = std::memchr(buffer_.data(), end_of_file_mark, got)) {
+        got = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
+        ended_ = true;  // nothing after it is read
+    }
+    len_ = got;
+    return got == 0 ? -1 : 0;
+}
+
+// A comma, or one line end: CR, LF, CR LF or LF CR.
+void TextFile::skip_separator() {
+    const int c = peek();
+    if (c == ',') {
+        advance();
+    } else if (is_line_end(c)) {
+        advance();
+        const int next = peek();
+        if (is_line_end(next) && next != c) advance();
+    }
 }
 
 int TextFile::read_text(std::string& out) {
     if (!open_) return err::bad_file_number;
-    const std::size_t n = bytes_.size();
-    if (pos_ >= n) return err::past_end;
+    int c = peek();
+    if (c < 0) return err::past_end;
 
-    std::size_t p = pos_;
-    while (p < n && (bytes_[p] == ' ' || bytes_[p] == '\t')) ++p;
-    if (p < n && bytes_[p] == '"') {
-        std::size_t quote_end = bytes_.find('"', p + 1);
-        if (quote_end == std::string::npos) {
-            out = bytes_.substr(p + 1);
-            pos_ = n;
-            return 0;
+    while (c == ' ' || c == '\t') {
+        advance();
+        c = peek();
+    }
+    std::string text;
+    if (c == '"') {
+        advance();
+        while ((c = peek()) >= 0 && c != '"') {
+            if (text.size() < max_text_bytes) text.push_back(static_cast<char>(c));
+            advance();
         }
-        out = bytes_.substr(p + 1, quote_end - p - 1);
-        p = quote_end + 1;
-        while (p < n && !is_separator(bytes_[p])) ++p;  // dropped
-        pos_ = skip_separator(bytes_, p);
+        if (c == '"') {
+            advance();
+            while ((c = peek()) >= 0 && !is_separator(c)) advance();  // dropped
+            skip_separator();
+        }
+        out = std::move(text);
         return 0;
     }
-    std::size_t end = p;
-    while (end < n && !is_separator(bytes_[end])) ++end;
-    std::size_t last = end;
-    while (last > p && (bytes_[last - 1] == ' ' || bytes_[last - 1] == '\t')) --last;
-    out = bytes_.substr(p, last - p);
-    pos_ = skip_separator(bytes_, end);
+    // The blanks and tabs at the end are cut: the text is kept up to its last other character.
+    std::uint64_t length = 0, inked = 0;
+    while (c >= 0 && !is_separator(c)) {
+        if (text.size() < max_text_bytes) text.push_back(static_cast<char>(c));
+        ++length;
+        if (c != ' ' && c != '\t') inked = length;
+        advance();
+        c = peek();
+    }
+    if (inked < text.size()) text.resize(static_cast<std::size_t>(inked));
+    skip_separator();
+    out = std::move(text);
     return 0;
 }
 
 int TextFile::read_number(float& out) {
     if (!open_) return err::bad_file_number;
-    const std::size_t n = bytes_.size();
-    if (pos_ >= n) return err::past_end;
+    int c = peek();
+    if (c < 0) return err::past_end;
 
-    std::size_t p = pos_;
-    while (p < n && bytes_[p] == ' ') ++p;
-    Scanned num = scan_number(bytes_, p);
+    while (c == ' ') {
+        advance();
+        c = peek();
+    }
+    NumberScanner num;
+    while (c >= 0 && num.take(static_cast<char>(c))) {
+        advance();
+        c = peek();
+    }
 
     // The rest of the item is dropped, but a blank before something else starts the next item.
-    for (;;) {
-        if (p >= n) break;
-        char c = bytes_[p];
+    while (c >= 0) {
         if (is_separator(c)) {
-            p = skip_separator(bytes_, p);
+            skip_separator();
             break;
         }
-        if (c == ' ' && p + 1 < n && bytes_[p + 1] != ' ' && !is_separator(bytes_[p + 1])) {
-            ++p;
-            break;
-        }
-        ++p;
+        advance();
+        const int next = peek();
+        if (c == ' ' && next >= 0 && next != ' ' && !is_separator(next)) break;
+        c = next;
     }
-    pos_ = p;
 
-    if (!num.ok) {
+    if (!num.found()) {
         out = 0;
         return 0;
     }
-    if (!(num.value <= single_limit)) {
+    if (num.above(single_limit())) {
         out = 0;
         return err::overflow;
     }
     // A zero is a plain 0, whatever its sign.
-    out = num.single == 0 ? 0.0f : (num.negative ? -num.single : num.single);
+    const float m = num.magnitude();
+    out = m == 0 ? 0.0f : (num.negative() ? -m : m);
     return 0;
 }
 
