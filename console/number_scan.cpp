@@ -22,76 +22,51 @@ bool is_sign(char c) { return c == '+' || c == '-'; }
 }  // namespace
 
 bool NumberScanner::take(char c) {
+    const bool digit = is_digit(c);
+    State next = State::done;
     switch (state_) {
         case State::start:
-            if (is_sign(c)) {
-                negative_ = c == '-';
-                state_ = State::sign;
-                return true;
-            }
-            [[fallthrough]];
         case State::sign:
-            if (is_digit(c)) {
-                mantissa_digit(c, false);
-                state_ = State::whole;
-                return true;
-            }
-            if (c == '.') {
-                state_ = State::point;
-                return true;
+            if (state_ == State::start && is_sign(c)) {
+                negative_ = c == '-';
+                next = State::sign;
+            } else if (digit) {
+                next = State::whole;
+            } else if (c == '.') {
+                next = State::point;  // a point with no digit before it needs one after it
             }
             break;
         case State::whole:
-            if (is_digit(c)) {
-                mantissa_digit(c, false);
-                return true;
-            }
-            if (c == '.') {
-                state_ = State::fraction;
-                return true;
-            }
-            if (is_mark(c)) {
-                state_ = State::mark;
-                return true;
-            }
+            next = digit ? State::whole : c == '.' ? State::fraction : is_mark(c) ? State::mark : State::done;
             break;
-        case State::point:  // a point with no digit before it needs one after it
-            if (is_digit(c)) {
-                mantissa_digit(c, true);
-                state_ = State::fraction;
-                return true;
-            }
+        case State::point:
+            if (digit) next = State::fraction;
             break;
         case State::fraction:
-            if (is_digit(c)) {
-                mantissa_digit(c, true);
-                return true;
-            }
-            if (is_mark(c)) {
-                state_ = State::mark;
-                return true;
-            }
+            next = digit ? State::fraction : is_mark(c) ? State::mark : State::done;
             break;
         case State::mark:
             if (is_sign(c)) {
                 exp_negative_ = c == '-';
-                state_ = State::exp_sign;
-                return true;
+                next = State::exp_sign;
+                break;
             }
             [[fallthrough]];
         case State::exp_sign:
         case State::exponent:
-            if (is_digit(c)) {
-                if (exponent_ < exponent_bound) exponent_ = exponent_ * 10 + (c - '0');
-                exp_found_ = true;
-                state_ = State::exponent;
-                return true;
-            }
+            if (digit) next = State::exponent;
             break;
         case State::done: break;
     }
-    state_ = State::done;
-    return false;
+    state_ = next;
+    if (next == State::done) return false;
+    if (digit && next == State::exponent) {
+        if (exponent_ < exponent_bound) exponent_ = exponent_ * 10 + (c - '0');
+        exp_found_ = true;
+    } else if (digit) {
+        mantissa_digit(c, next == State::fraction);
+    }
+    return true;
 }
 
 void NumberScanner::mantissa_digit(char c, bool fraction) {

@@ -111,11 +111,13 @@ int TextFile::refill() {
     std::size_t got = 0;
     if (fd_ >= 0) {
         ssize_t n;
-        do n = ::read(fd_, buffer_.data(), buffer_.size());
-        while (n < 0 && errno == EINTR);
+        do {
+            n = ::read(fd_, buffer_.data(), buffer_.size());
+        } while (n < 0 && errno == EINTR);
         if (n < 0) {
-            ended_ = true;  // a later read error ends the file where it happens
-            return errno;
+            const int e = errno;
+            ended_ = true;  // after the open, a failed read ends the file where it happens
+            return e;
         }
         got = static_cast<std::size_t>(n);
     } else {

@@ -5,7 +5,9 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,7 +16,10 @@
 #include "combat/character_file.h"
 #include "combat/sections.h"
 #include "console/errors.h"
+#include "combat/text.h"
+#include "console/checked.h"
 #include "console/headless.h"
+#include "console/items.h"
 #include "console/text_file.h"
 
 namespace {
@@ -59,8 +64,9 @@ void run_reads(con::TextFile& file, const ItemCase& c) {
     }
 }
 
-TEST(TextFile, ItemRules) {
-    const std::vector<ItemCase> cases = {
+// The item rules, case by case; also read through small buffers below.
+std::vector<ItemCase> item_rule_cases() {
+    return {
         {"two items, no line end", "a,b", {text("a"), text("b"), text_error(62)}},
         {"a final line end makes no item", "a,b\r\n", {text("a"), text("b"), text_error(62)}},
         {"a final comma makes no item", "a,b,", {text("a"), text("b"), number_error(62)}},
@@ -105,13 +111,20 @@ TEST(TextFile, ItemRules) {
         {"very small and very long numbers", "1E-99999,0." + std::string(300, '0') + "5E301,-0",
          {number(0), number(5), number(0)}},
     };
+}
+
+// Each case from its own open, through a buffer of the given size.
+void read_cases(const std::vector<ItemCase>& cases, std::size_t buffer = con::TextFile::default_buffer_bytes) {
+    SCOPED_TRACE("buffer of " + std::to_string(buffer));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        con::TextFile file;
+        con::TextFile file(buffer);
         file.open_bytes(c.bytes);
         run_reads(file, c);
     }
 }
+
+TEST(TextFile, ItemRules) { read_cases(item_rule_cases()); }
 
 TEST(TextFile, NotOpenGives52) {
     con::TextFile file;
@@ -367,6 +380,11 @@ TEST_F(CharacterFile, LayoutsReadTheSame) {
     std::string blanks;  // blanks after numbers, commas after texts, all on one line
     for (const auto& it : items) blanks += it.text + (it.number ? " " : ",");
     blanks += "\r\n";
+    // Far over the 16 MiB that the reader once kept whole: blanks that the item rules skip.
+    auto padded = items;
+    const std::string padding(17u << 20, ' ');
+    padded[0].text = padding + padded[0].text;  // before a text
+    padded[2].text = padding + padded[2].text;  // and before a number
     struct Layout {
         const char* what;
         std::string bytes;
@@ -378,6 +396,7 @@ TEST_F(CharacterFile, LayoutsReadTheSame) {
         {"LF CR line ends", join(items, "\n\r", "\n\r")},
         {"no line end at the end", join(items, "\r\n", "")},
         {"Ctrl-Z at the end", join(items, "\r\n", "\r\n\x1a junk,junk")},
+        {"17 MiB of blanks before each of two items", join(padded, "\r\n")},
     };
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.what);
@@ -605,6 +624,167 @@ TEST_F(CharacterFile, WoundTotalIsAStartValue) {
     EXPECT_EQ(load(0), std::vector<int>());
     EXPECT_EQ(me().wound_total, 4);
     EXPECT_EQ(me().encumbrance, 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file as a stream: items that lie across the buffer's end read as through a large buffer.
+
+// Items long enough to straddle a small buffer at every offset.
+std::vector<ItemCase> boundary_cases() {
+    std::string quoted;  // commas and line ends inside a quoted text
+    for (int i = 0; i < 60; ++i) quoted += "ab,\r\n" + std::to_string(i);
+    const std::string half = "1.000000059604644775390625";  // 1 + 2^-24, halfway from 1 to the next float
+    const float one_up = std::nextafter(1.0f, 2.0f);          // 1 + 2^-23
+    return {
+        {"CR LF, LF CR and CR CR LF", "abc\r\ndefg\n\rh\r\r\ni",
+         {text("abc"), text("defg"), text("h"), text(""), text("i"), text_error(62)}},
+        {"a number across the end", "1234567.5E1,-0.015625e+2\r\n", {number(12345675), number(-1.5625f), number_error(62)}},
+        {"an exponent mark without digits", "7E+,8E-x 9,5D", {number(7), number(8), number(9), number(5)}},
+        {"a blank and the next item", "12     x,34      56 ,7",
+         {number(12), text("x"), number(34), number(56), number(7)}},
+        {"a quoted text over many buffers", "\"" + quoted + "\" dropped,next", {text(quoted), text("next")}},
+        {"runs of blanks over many buffers",
+         std::string(1000, ' ') + "5," + std::string(1000, ' ') + "\t x" + std::string(999, ' ') + "y \t" +
+             std::string(1000, ' ') + ",z",
+         {number(5), text("x" + std::string(999, ' ') + "y"), text("z")}},
+        {"thousands of digits", "0." + std::string(1500, '0') + "15E1502," + std::string(3000, '0') + "42",
+         {number(15), number(42)}},
+        // (10^800 + 1) x 10^-790 = 10^10 + 10^-790: the float 10^10 (2^10 x 9765625), however far
+        // the last digit lies behind zeros.
+        {"a dropped digit after zeros", "1" + std::string(799, '0') + "1E-790", {number(1e10f)}},
+        // Just above the midpoint only by a digit after the 800th; exactly on it, the tie goes to 1.
+        {"a midpoint decided after the 800th digit", half + std::string(800, '0') + "1," + half + std::string(800, '0'),
+         {number(one_up), number(1.0f)}},
+        {"byte 26 after a buffer's worth", "abcdefg,hij\x1a,k", {text("abcdefg"), text("hij"), text_error(62)}},
+    };
+}
+
+TEST(TextFile, SmallBuffersReadAsALargeOne) {
+    std::vector<ItemCase> cases = item_rule_cases();
+    for (auto& c : boundary_cases()) cases.push_back(std::move(c));
+    for (std::size_t size : {1, 2, 3, 4, 5, 7, 8, 13, 4096}) read_cases(cases, size);
+    read_cases(boundary_cases());
+}
+
+TEST_F(TextFileOpen, ASmallBufferOverAFile) {
+    for (const auto& c : boundary_cases()) {
+        SCOPED_TRACE(c.what);
+        write("ME.dat", c.bytes);
+        con::TextFile file(3);
+        ASSERT_EQ(file.open("ME.dat"), 0);
+        run_reads(file, c);
+    }
+}
+
+// A text item keeps its first max_text_bytes; the rest of the item is read and dropped.
+TEST(TextFile, ALongTextKeepsItsFirstBytes) {
+    const std::size_t max = con::TextFile::max_text_bytes;
+    const std::string a(max + 100, 'a');
+    const std::string kept = a.substr(0, max);
+    const std::string short_of = a.substr(0, max - 6);
+    const std::vector<ItemCase> cases = {
+        {"an unquoted text", a + ",x", {text(kept), text("x")}},
+        {"a quoted text", "\"" + a + "\"tail,x", {text(kept), text("x")}},
+        {"a quoted text up to the end", "\"" + a, {text(kept), text_error(62)}},
+        {"blanks at the cut inside the text stay", short_of + std::string(10, ' ') + "b,x",
+         {text(short_of + std::string(6, ' ')), text("x")}},
+        {"blanks at its end are cut", short_of + std::string(10000, ' ') + "\r\nx", {text(short_of), text("x")}},
+    };
+    read_cases(cases, 7);
+    read_cases(cases);
+}
+
+// Every value of a record, so that two readings compare whole.
+std::string record_text(const Combatant& c) {
+    std::string out;
+    auto add = [&](const std::string& t) { out += t + "|"; };
+    auto num = [&](float v) { add(std::to_string(v)); };
+    for (const std::string* t : {&c.combatant_name, &c.body_type, &c.attack_weapon_name, &c.defense_weapon_name,
+                                 &c.missile_weapon_name})
+        add(*t);
+    for (float v : {c.body_weight, c.attack_skill, c.attack_weapon_defense, c.attack_impact_blunt, c.attack_impact_edge,
+                    c.attack_impact_point, c.attack_weapon_quality, c.defense_weapon_attack, c.defense_skill,
+                    c.defense_impact_blunt, c.defense_impact_edge, c.defense_impact_point, c.defense_weapon_quality,
+                    c.missile_weapon_first, c.missile_skill, c.missile_impact_blunt, c.missile_impact_edge,
+                    c.missile_impact_point, c.missile_weapon_quality, c.endurance, c.dexterity, c.agility,
+                    c.dodge_skill, c.initiative, c.encumbrance, c.wound_total, c.armor_count})
+        num(v);
+    for (const auto& a : c.armor) {
+        add(a.armor_location);
+        for (float v : {a.armor_blunt, a.armor_edge, a.armor_point, a.armor_f}) num(v);
+    }
+    return out;
+}
+
+TEST_F(CharacterFile, TheSampleCharacterBehindPadding) {
+    std::ifstream in(std::string(SOURCE_DIR) + "/data/ME.dat", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string sample(std::istreambuf_iterator<char>(in), {});
+    write("ME.dat", sample);
+    EXPECT_EQ(load(0), std::vector<int>());
+    const std::string plain = record_text(me());
+    EXPECT_EQ(me().armor_count, 16);
+
+    fight_.who[0] = Combatant();
+    write("ME.dat", std::string(17u << 20, ' ') + sample);
+    EXPECT_EQ(load(0), std::vector<int>());
+    EXPECT_EQ(record_text(me()), plain);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One number scanner for files, built-in data and value_of; a number is rounded once.
+
+TEST(NumberScanner, RoundsOnceFromTheDecimalText) {
+    // 1 + 2^-24 = 1.000000059604644775390625 is the midpoint between the floats 1 and 1 + 2^-23,
+    // 1 + 3 x 2^-24 = 1.000000178813934326171875 the one between 1 + 2^-23 and 1 + 2^-22. A text
+    // 10^-29 beside a midpoint lies within half a double's step (2^-53) of it, so its double is
+    // the midpoint itself, whose tie then goes to the even float; rounded once, the text goes to
+    // the float on its own side. At the top, 2^128 - 2^103 = 340282356779733661637539395458142568448
+    // is the midpoint between the largest float and 2^128: 3.4028235677973366e38 lies below it,
+    // but its double is that midpoint, whose tie goes to an infinity.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float one_up = std::nextafter(1.0f, 2.0f);
+    const float two_up = std::nextafter(one_up, 2.0f);
+    struct Case {
+        const char* text;
+        float once;
+        float through_double;
+    };
+    const Case cases[] = {
+        {"1.00000005960464477539062500001", one_up, 1.0f},
+        {"1.00000017881393432617187499999", one_up, two_up},
+        {"3.4028235677973366e38", FLT_MAX, inf},
+        {"-3.4028235677973366e38", -FLT_MAX, -inf},
+    };
+    con::HeadlessHost host;
+    con::Console console(host);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(con::to_single(std::strtod(c.text, nullptr)), c.through_double);  // a real double rounding
+        EXPECT_EQ(combat::value_of(c.text), c.once);
+        con::DataReader data(std::string("\"x\",") + c.text);
+        EXPECT_EQ(data.read_text(console), "x");
+        EXPECT_EQ(data.read_number(console), c.once);
+        con::TextFile file;
+        file.open_bytes(c.text);
+        float v = 0;
+        const bool over = std::fabs(c.once) > 3.402823466E+38;  // the file's limit, as a double
+        EXPECT_EQ(file.read_number(v), over ? con::err::overflow : 0);
+        EXPECT_EQ(v, over ? 0.0f : c.once);
+    }
+    EXPECT_TRUE(host.errors.empty());
+}
+
+TEST(NumberScanner, ValueOfAText) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, float> cases[] = {
+        {" 12", 12},    {"1.5D2", 150}, {"2e-1", 0.2f},  {"5.e1", 50},  {".5", 0.5f},   {"-.25x", -0.25f},
+        {"09", 9},      {"00", 0},      {"237.6", 237.6f}, {"1e", 1},   {"1E+", 1},      {"7d-", 7},
+        {"12 34", 12},  {"x", 0},       {"-", 0},        {".", 0},      {".e3", 0},      {"+-5", 0},
+        {"\t5", 0},     {"", 0},        {"1E39", inf},   {"-1E39", -inf}, {"1e-50", 0},  {"1E-45", 1e-45f},
+    };
+    for (const auto& [t, want] : cases) EXPECT_EQ(combat::value_of(t), want) << '"' << t << '"';
+    EXPECT_TRUE(std::signbit(combat::value_of("-0")));  // as the built-in data always gave it
 }
 
 }  // namespace
