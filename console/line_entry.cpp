@@ -1,15 +1,24 @@
 #include "console/line_entry.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string_view>
+
+#include "console/number_scan.h"
 
 namespace con {
 
 namespace {
 
-constexpr float kFloatMax = std::numeric_limits<float>::max();
+// The largest float, exactly: an entry above it is refused.
+const NumberScanner& largest_float() {
+    static const NumberScanner limit = [] {
+        NumberScanner n;
+        for (char c : std::string_view("340282346638528859811704183484516925440")) n.take(c);
+        return n;
+    }();
+    return limit;
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -83,12 +92,12 @@ std::optional<float> decimal_entry(std::string_view s) {
     if (i != s.size()) return std::nullopt;
     if (mantissa == 0) return 0.0f;
 
-    // strtod stops before a bare "E" or "E-", which then count as no exponent.
-    const std::string text(s);
-    const double value = std::strtod(text.c_str(), nullptr);
-    if (!(std::abs(value) <= static_cast<double>(kFloatMax))) return std::nullopt;
-    const float f = static_cast<float>(value);
-    return f == 0 ? 0.0f : f;
+    // Rounded once from the decimal text; a bare "E" or "E-" at the end adds nothing.
+    NumberScanner n;
+    for (char c : s) n.take(c);
+    if (n.above(largest_float())) return std::nullopt;
+    const float f = n.magnitude();
+    return f == 0 ? 0.0f : (n.negative() ? -f : f);
 }
 
 std::optional<float> number_entry(std::string_view s) {

@@ -228,6 +228,7 @@ TEST(LineEntry, NumberEntryValidity) {
         // single-precision range
         {"3.4E38", true}, {"-3.4E38", true}, {"1E-50", true},
         {"3.5E38", false}, {"1E39", false}, {"-1E39", false}, {"1e400", false},
+        {"340282346638528859811704183484516925441", false},  // one above the largest float
         // hexadecimal and octal
         {"&HFF", true}, {"&hff", true}, {"&O17", true}, {hex_16.c_str(), true},
         {octal_2_127.c_str(), true},
@@ -238,7 +239,7 @@ TEST(LineEntry, NumberEntryValidity) {
 }
 
 TEST(LineEntry, NumberEntryValue) {
-    // Decimal entries are read in double precision, then rounded to single.
+    // Decimal entries are rounded once, from their decimal text, to single precision.
     const struct {
         std::string entry;
         float value;
@@ -259,6 +260,12 @@ TEST(LineEntry, NumberEntryValue) {
         {"2E+", 2.0f},
         {"123456789", static_cast<float>(123456789.0)},
         {"3.4E38", static_cast<float>(3.4e38)},
+        // Just above halfway between 1 and the next float, 1 + 2^-23: rounded once it goes up.
+        // Through a double it would first become the halfway value 1 + 2^-24 exactly, and then
+        // round to even, down to 1.
+        {"100000005960464477539062500001E-29", 1.0f + std::ldexp(1.0f, -23)},
+        // The largest float written out in full is taken; one more in its last digit is not.
+        {"340282346638528859811704183484516925440", std::numeric_limits<float>::max()},
         {"&", 0.0f},
         {"&H", 0.0f},
         {"&HFF", 255.0f},
