@@ -88,6 +88,14 @@ void read_weapon(ItemSource& items, Combatant& c, Weapon w) {
     split_weapon_quality(x.name, x.quality);
 }
 
+void read_armor_entry(ItemSource& items, ArmorEntry& a) {
+    items.text(a.armor_location);
+    items.number(a.armor_blunt);
+    items.number(a.armor_edge);
+    items.number(a.armor_point);
+    items.number(a.armor_f);
+}
+
 void read_character(Fight& f, con::TextFile& file) {
     Combatant& me = f.who[0];
 
@@ -130,13 +138,8 @@ void read_character(Fight& f, con::TextFile& file) {
             f.con.raise_error(con::err::subscript, place);
             continue;
         }
-        ArmorEntry& a = me.armor[static_cast<std::size_t>(e)];
         Group g(f, file);
-        g.text(a.armor_location);
-        g.number(a.armor_blunt);
-        g.number(a.armor_edge);
-        g.number(a.armor_point);
-        g.number(a.armor_f);
+        read_armor_entry(g, me.armor[static_cast<std::size_t>(e)]);
     }
     // Only entries 1 to 20 exist, so the count never points beyond them.
     if (me.armor_count > armor_slots) me.armor_count = armor_slots;

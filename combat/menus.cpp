@@ -47,14 +47,7 @@ void load_enemy_table(Fight& f) {
         c.wound_total = data.read_number(con);
         c.armor_count = data.read_number(con);
         const auto entries = con::clamp_floor(c.armor_count, 0, armor_slots);
-        for (int e = 1; e <= entries; ++e) {
-            ArmorEntry& a = c.armor[e];
-            a.armor_location = data.read_text(con);
-            a.armor_blunt = data.read_number(con);
-            a.armor_edge = data.read_number(con);
-            a.armor_point = data.read_number(con);
-            a.armor_f = data.read_number(con);
-        }
+        for (int e = 1; e <= entries; ++e) read_armor_entry(items, c.armor[e]);
         if (c.combatant_name == "XXX") {
             f.record_count = i - 1;
             break;

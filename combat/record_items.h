@@ -24,4 +24,8 @@ enum class Weapon { attack, defense, missile };
 // quality is cut off the name.
 void read_weapon(ItemSource& items, Combatant& c, Weapon w);
 
+// An armor entry of five items: the location, the protections Blunt, Edge and Point, and the
+// fourth value.
+void read_armor_entry(ItemSource& items, ArmorEntry& a);
+
 }  // namespace combat
