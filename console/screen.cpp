@@ -44,10 +44,10 @@ void Screen::new_line() {
         ++row_;
         return;
     }
-    // Rows 2 to 24 up one row; row 24 blank.
-    const auto row_24 = cells_.begin() + at(scroll_rows, 1);
-    std::copy(cells_.begin() + at(2, 1), row_24 + cols, cells_.begin());
-    std::fill(row_24, row_24 + cols, blank());
+    // Rows 2 to 24 up one row, and row 24 blank; row 25 stays.
+    const auto start = [this](int row) { return cells_.begin() + at(row, 1); };
+    std::copy(start(2), start(scroll_rows + 1), start(1));
+    std::fill(start(scroll_rows), start(scroll_rows + 1), blank());
     row_ = scroll_rows;
 }
 
