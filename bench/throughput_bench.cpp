@@ -1,4 +1,5 @@
 // Headless throughput: whole half-turns with every screen drawn into the grid.
+// Floor: 20,000 half-turns a second in fights of 100 (BM_HalfTurns/100, a Release build).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

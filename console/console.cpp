@@ -41,8 +41,8 @@ void Console::print(std::string_view text) {
 void Console::print_number(float v) { print(number_text(v) + " "); }
 
 void Console::print_using(std::string_view tpl, std::initializer_list<float> values) {
-    format_into(template_out_, tpl, std::span<const float>(values.begin(), values.size()));
-    edit([&](Screen& s) { s.print_raw(template_out_); });
+    const std::string text = format_using(tpl, values);
+    edit([&](Screen& s) { s.print_raw(text); });
 }
 
 void Console::print_blanks(float count) {

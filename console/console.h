@@ -98,7 +98,6 @@ private:
     std::unique_lock<std::mutex> held_{grid_mutex_, std::defer_lock};
     std::atomic<unsigned> changes_{0};  // written by the logic's thread only
     std::atomic<bool> line_input_{false};
-    std::string template_out_;  // print_using's output, its storage kept from call to call
 };
 
 }  // namespace con

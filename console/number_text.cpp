@@ -51,9 +51,6 @@ std::string number_text(float v) {
     const std::string sign = v < 0 ? "-" : " ";
     if (std::isinf(v)) return sign + "Inf";
     if (v == 0) return " 0";
-    // A whole number of at most 7 digits is its own digits: the common case, without printf.
-    if (const float a = std::fabs(v); a < 1e7f && a == std::floor(a)) return sign + std::to_string(static_cast<long>(a));
-
     const Digits d = seven_digits(std::fabs(v));
     const int count = static_cast<int>(d.digits.size());
     const bool exponent = d.exponent >= 7 || d.exponent < count - 8;

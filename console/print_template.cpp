@@ -1,18 +1,11 @@
 #include "console/print_template.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "console/checked.h"
 
@@ -58,63 +51,47 @@ std::optional<Field> next_field(std::string_view tpl, std::size_t from) {
 }
 
 // |v| rounded half away from zero to `decimals` places: the whole digits (empty for 0) and the
-// decimal digits. Works on the exact decimal expansion of the stored value.
+// decimal digits.
 struct Rounded {
     std::string whole;
     std::string decimals;
 };
 
-// The common case in plain arithmetic: a float has 24 significant bits and 10^4 takes 14 more,
-// so the scaled magnitude and its rounding are exact in a double. Gives the digits, at least
-// decimals + 1 of them, in a buffer.
-struct SmallDigits {
-    char digits[24];
-    std::size_t size = 0;
-};
-
-bool round_small(float v, std::size_t decimals, SmallDigits& out) {
+// The digits of |v| x 10^decimals, rounded half away from zero from the exact value stored.
+std::string rounded_digits(float v, std::size_t decimals) {
     const double a = std::fabs(static_cast<double>(v));
-    if (decimals > 4 || !(a < 1e12)) return false;
-    double scale = 1;
-    for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
-    const auto n = clamp_floor(a * scale + 0.5, 0, std::numeric_limits<std::int64_t>::max());
-    char raw[24];
-    const std::size_t len = static_cast<std::size_t>(std::to_chars(raw, raw + sizeof raw, n).ptr - raw);
-    const std::size_t pad = len <= decimals ? decimals + 1 - len : 0;
-    std::fill(out.digits, out.digits + pad, '0');
-    std::copy(raw, raw + len, out.digits + pad);
-    out.size = pad + len;
-    return true;
-}
-
-Rounded round_magnitude(float v, std::size_t decimals) {
-    if (SmallDigits d; round_small(v, decimals, d)) {
-        Rounded r;
-        r.decimals.assign(d.digits + d.size - decimals, decimals);
-        r.whole.assign(d.digits, d.size - decimals);
-        if (r.whole == "0") r.whole.clear();
-        return r;
+    if (decimals <= 4 && a < 4294967296.0) {
+        // Where plain arithmetic is exact: a float has 24 significant bits and 10^4 takes 14
+        // more, so a x 10^decimals + 0.5 stands exactly in a double (for a product below 2^-15
+        // the sum still rounds down to 0). Printing every value's expansion instead would take
+        // the fights below their throughput floor: a status sheet is mostly templates.
+        double scale = 1;
+        for (std::size_t i = 0; i < decimals; ++i) scale *= 10;
+        return std::to_string(clamp_floor(a * scale + 0.5, 0, std::numeric_limits<std::int64_t>::max()));
     }
     // Every float is a multiple of 2^-149, so 150 places hold its exact expansion.
     constexpr int kPlaces = 150;
     char buf[48 + kPlaces];
-    std::snprintf(buf, sizeof buf, "%.*f", kPlaces, std::fabs(static_cast<double>(v)));
+    std::snprintf(buf, sizeof buf, "%.*f", kPlaces, a);
     std::string_view text(buf);
     const std::size_t dot = text.find('.');
-    std::string_view whole = text.substr(0, dot);
     std::string_view fraction = text.substr(dot + 1);
 
-    std::string digits(whole);
+    std::string digits(text.substr(0, dot));
     digits += fraction.substr(0, std::min(decimals, fraction.size()));
     if (decimals > fraction.size()) digits.append(decimals - fraction.size(), '0');
-    const bool up = decimals < fraction.size() && fraction[decimals] >= '5';
-    if (up) {
+    if (decimals < fraction.size() && fraction[decimals] >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
         if (i == 0) digits.insert(digits.begin(), '1');
         else ++digits[i - 1];
     }
+    return digits;
+}
 
+Rounded round_magnitude(float v, std::size_t decimals) {
+    std::string digits = rounded_digits(v, decimals);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
     Rounded r;
     r.decimals = digits.substr(digits.size() - decimals);
     r.whole = digits.substr(0, digits.size() - decimals);
@@ -135,18 +112,8 @@ void append_field(std::string& out, const Field& f, float v) {
     }
     const bool negative = v < 0;
     const bool inner_sign = negative && !f.plus;
-    std::string_view whole, decimals;
-    SmallDigits small;
-    Rounded big;
-    if (round_small(v, f.decimals, small)) {
-        whole = std::string_view(small.digits, small.size - f.decimals);
-        decimals = std::string_view(small.digits + small.size - f.decimals, f.decimals);
-        if (whole == "0") whole = {};
-    } else {
-        big = round_magnitude(v, f.decimals);
-        whole = big.whole;
-        decimals = big.decimals;
-    }
+    const Rounded r = round_magnitude(v, f.decimals);
+    const std::string& whole = r.whole;
     const std::size_t needed = whole.size() + (inner_sign ? 1 : 0);
     if (needed > f.whole) {
         out += '%';
@@ -160,103 +127,34 @@ void append_field(std::string& out, const Field& f, float v) {
         if (zero) --blanks;
         out.append(blanks, ' ');
         if (inner_sign) out += '-';
-        out += zero ? std::string_view("0") : whole;
+        out += zero ? std::string_view("0") : std::string_view(whole);
     }
     if (f.point) {
         out += '.';
-        out += decimals;
+        out += r.decimals;
     }
-}
-
-// The fields of a template, found once per distinct template text.
-const std::vector<Field>& fields_of(std::string_view tpl) {
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    thread_local std::unordered_map<std::string, std::vector<Field>, Hash, std::equal_to<>> cache;
-    // Templates are mostly literals: the last lookups by address, checked by content.
-    struct Recent {
-        const char* data = nullptr;
-        std::size_t size = 0;
-        const std::string* text = nullptr;
-        const std::vector<Field>* fields = nullptr;
-    };
-    thread_local std::array<Recent, 64> recent{};
-    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(tpl.data()) >> 3) % recent.size()];
-    if (slot.data == tpl.data() && slot.size == tpl.size() && *slot.text == tpl) return *slot.fields;
-    auto it = cache.find(tpl);
-    if (it == cache.end()) {
-        std::vector<Field> fields;
-        for (auto f = next_field(tpl, 0); f; f = next_field(tpl, f->end)) fields.push_back(*f);
-        it = cache.emplace(std::string(tpl), std::move(fields)).first;
-    }
-    slot = Recent{tpl.data(), tpl.size(), &it->first, &it->second};
-    return it->second;
-}
-
-// The template's text with the values in its fields.
-void compose(std::string& out, std::string_view tpl, const std::vector<Field>& fields, std::span<const float> values) {
-    std::size_t pos = 0, next = 0;
-    for (float v : values) {
-        if (next == fields.size()) {
-            // More values than fields: the template starts over.
-            out += tpl.substr(pos);
-            pos = 0;
-            next = 0;
-        }
-        const Field& f = fields[next++];
-        out += tpl.substr(pos, f.begin - pos);
-        append_field(out, f, v);
-        pos = f.end;
-    }
-    out += tpl.substr(pos, (next < fields.size() ? fields[next].begin : tpl.size()) - pos);
 }
 
 }  // namespace
 
-void format_into(std::string& out, std::string_view tpl, std::span<const float> values) {
-    out.clear();
-    const std::vector<Field>& fields = fields_of(tpl);
-    if (fields.empty()) {
-        out += tpl;
-        return;
-    }
-    constexpr std::size_t memo_values = 4;
-    if (values.size() > memo_values) {
-        compose(out, tpl, fields, values);
-        return;
-    }
-    // The outputs of recent templates and values, by the values' bits: a status sheet is drawn
-    // again and again with mostly the same numbers.
-    struct Memo {
-        const std::vector<Field>* fields = nullptr;  // one per distinct template text
-        std::size_t count = 0;
-        std::array<std::uint32_t, memo_values> bits{};
-        std::string output;
-    };
-    thread_local std::array<Memo, 256> memo;
-    std::array<std::uint32_t, memo_values> bits{};
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(&fields);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        bits[i] = std::bit_cast<std::uint32_t>(values[i]);
-        h = (h ^ bits[i]) * 0x9E3779B97F4A7C15ull;
-    }
-    Memo& m = memo[(h >> 32) % memo.size()];
-    if (m.fields == &fields && m.count == values.size() && m.bits == bits) {
-        out = m.output;
-        return;
-    }
-    compose(out, tpl, fields, values);
-    m.fields = &fields;
-    m.count = values.size();
-    m.bits = bits;
-    m.output = out;
-}
-
 std::string format_using(std::string_view tpl, std::span<const float> values) {
+    auto field = next_field(tpl, 0);
+    if (!field) return std::string(tpl);
     std::string out;
-    format_into(out, tpl, values);
+    std::size_t pos = 0;
+    for (float v : values) {
+        if (!field) {
+            // More values than fields: the template starts over.
+            out += tpl.substr(pos);
+            pos = 0;
+            field = next_field(tpl, 0);
+        }
+        out += tpl.substr(pos, field->begin - pos);
+        append_field(out, *field, v);
+        pos = field->end;
+        field = next_field(tpl, pos);
+    }
+    out += tpl.substr(pos, (field ? field->begin : tpl.size()) - pos);
     return out;
 }
 

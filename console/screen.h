@@ -8,11 +8,12 @@ namespace con {
 
 struct Cell {
     std::uint8_t ch = ' ';  // code page 437
-    std::uint8_t fg = 7;
+    std::uint8_t fg = 7;    // palette indexes, 0 to 15 on the screen
     std::uint8_t bg = 0;
-    std::uint8_t unused = 0;  // four bytes a cell: rows fill and copy as words
+    std::uint8_t unused = 0;  // four bytes a cell: the window uploads the cells as they are
     bool operator==(const Cell&) const = default;
 };
+static_assert(sizeof(Cell) == 4);
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -25,6 +26,7 @@ public:
     static constexpr int cols = 80;
     static constexpr int rows = 25;
     static constexpr int scroll_rows = 24;
+    using Cells = std::array<Cell, cols * rows>;  // row by row, row 1 first
 
     Screen();
 
@@ -44,24 +46,17 @@ public:
     int row() const { return row_; }
     int col() const { return col_; }
     bool line_end_pending() const { return pending_; }
-    const Cell& cell(int row, int col) const { return line(row)[col - 1]; }
+    const Cells& cells() const { return cells_; }
+    const Cell& cell(int row, int col) const { return cells_[at(row, col)]; }
     std::string row_text(int row) const;  // 80 characters
 
 private:
-    using Line = std::array<Cell, cols>;
-    // Rows 1 to 24 are a ring, so that a scroll moves no cells; row 25 stands apart.
-    Line& line(int row) { return row > scroll_rows ? cells_[scroll_rows] : cells_[(top_ + row - 1) % scroll_rows]; }
-    const Line& line(int row) const {
-        return row > scroll_rows ? cells_[scroll_rows] : cells_[(top_ + row - 1) % scroll_rows];
-    }
+    static std::size_t at(int row, int col) { return static_cast<std::size_t>((row - 1) * cols + (col - 1)); }
     Cell blank() const { return Cell{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)}; }
     void put(std::uint8_t ch);
     void new_line();
 
-    std::array<Line, rows> cells_{};
-    std::array<Line, rows> blank_screen_{};
-    Cell blank_cell_{0, 0, 0, 1};  // the cell blank_screen_ is made of; no blank() is this one
-    int top_ = 0;
+    Cells cells_{};
     std::array<Rgb, 16> palette_{};
     int fg_ = 7, bg_ = 0;
     int row_ = 1, col_ = 1;

@@ -134,6 +134,20 @@ TEST(PrintTemplate, RoundsTheStoredValueHalfAwayFromZero) {
     });
 }
 
+// The same rounding for fields of more than 4 decimals and values of 2^32 and above, which are
+// rounded from the printed expansion rather than by arithmetic.
+TEST(PrintTemplate, LongFieldsAndLargeValuesRoundTheSameWay) {
+    expect_cases({
+        {"#.####", {0.03125f}, "0.0313"},    // a tie at 4 decimals
+        {"#.#####", {0.015625f}, "0.01563"},  // a tie at 5 decimals
+        {"#.#####", {0.15f}, "0.15000"},      // stored 0.15000000596...
+        {"#.######", {2.675f}, "2.675000"},   // stored 2.67499995231...
+        {"#.######", {1e-5f}, "0.000010"},    // stored 0.00000999999974...
+        {"##########", {4294967040.0f}, "4294967040"},  // the largest float below 2^32
+        {"##########", {4294967296.0f}, "4294967296"},  // 2^32
+    });
+}
+
 TEST(PrintTemplate, SignsAndZeroWholePart) {
     expect_cases({
         {"###", {-5}, " -5"},

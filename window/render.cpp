@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <cstdint>
 
 #include "console/checked.h"
 
@@ -12,6 +11,7 @@ namespace {
 
 constexpr int cols = con::Screen::cols;
 constexpr int rows = con::Screen::rows;
+static_assert(sizeof(con::Cell) == 4 && sizeof(con::Rgb) == 3, "uploaded as they are");
 
 const char* vertex_source = R"(#version 120
 void main() { gl_Position = gl_Vertex; }
@@ -171,24 +171,14 @@ bool Renderer::update_grid(const Frame& frame) {
         if (r1 < 0) return false;
     }
 
-    std::array<std::uint8_t, cols * rows * 4> cells{};
-    for (std::size_t i = 0; i < frame.cells.size(); ++i) {
-        cells[4 * i] = frame.cells[i].ch;
-        cells[4 * i + 1] = frame.cells[i].fg;
-        cells[4 * i + 2] = frame.cells[i].bg;
-    }
+    // A cell is its character and two colors in the texel's red, green and blue; an entry of
+    // the palette is one RGB texel.
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cells_tex_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, cells.data());
-    std::array<std::uint8_t, palette_slots * 3> pal{};
-    for (int i = 0; i < palette_slots; ++i) {
-        pal[3 * i] = frame.palette[i].r;
-        pal[3 * i + 1] = frame.palette[i].g;
-        pal[3 * i + 2] = frame.palette[i].b;
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cols, rows, GL_RGBA, GL_UNSIGNED_BYTE, frame.cells.data());
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, palette_tex_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, palette_slots, 1, GL_RGB, GL_UNSIGNED_BYTE, pal.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, palette_slots, 1, GL_RGB, GL_UNSIGNED_BYTE, frame.palette.data());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, atlas_tex_);
 

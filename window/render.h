@@ -20,7 +20,7 @@ constexpr int box_bg = 17;
 constexpr int palette_slots = 32;
 
 struct Frame {
-    std::array<con::Cell, con::Screen::cols * con::Screen::rows> cells{};  // row by row
+    con::Screen::Cells cells{};  // row by row, as the screen holds them
     std::array<con::Rgb, palette_slots> palette{};
     bool cursor_on = false;
     int cursor_row = 1, cursor_col = 1;  // 1-based

@@ -345,13 +345,7 @@ void WindowHost::display() {
             return;
         }
         const con::Screen& s = console_->screen();
-        for (int r = 1; r <= con::Screen::rows; ++r)
-            for (int c = 1; c <= con::Screen::cols; ++c) {
-                con::Cell cell = s.cell(r, c);
-                cell.fg &= 15;
-                cell.bg &= 15;
-                f.cells[(r - 1) * con::Screen::cols + (c - 1)] = cell;
-            }
+        f.cells = s.cells();
         for (int i = 0; i < 16; ++i) f.palette[i] = s.palette(i);
         f.cursor_row = std::clamp(s.row(), 1, con::Screen::rows);
         f.cursor_col = std::clamp(s.col(), 1, con::Screen::cols);
