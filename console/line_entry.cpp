@@ -12,11 +12,7 @@ namespace {
 
 // The largest float, exactly: an entry above it is refused.
 const NumberScanner& largest_float() {
-    static const NumberScanner limit = [] {
-        NumberScanner n;
-        for (char c : std::string_view("340282346638528859811704183484516925440")) n.take(c);
-        return n;
-    }();
+    static const NumberScanner limit = NumberScanner::of("340282346638528859811704183484516925440");
     return limit;
 }
 
@@ -93,8 +89,7 @@ std::optional<float> decimal_entry(std::string_view s) {
     if (mantissa == 0) return 0.0f;
 
     // Rounded once from the decimal text; a bare "E" or "E-" at the end adds nothing.
-    NumberScanner n;
-    for (char c : s) n.take(c);
+    const NumberScanner n = NumberScanner::of(s);
     if (n.above(largest_float())) return std::nullopt;
     const float f = n.magnitude();
     return f == 0 ? 0.0f : (n.negative() ? -f : f);

@@ -115,6 +115,13 @@ float NumberScanner::magnitude() const {
     return v;
 }
 
+NumberScanner NumberScanner::of(std::string_view text) {
+    NumberScanner n;
+    for (char c : text)
+        if (!n.take(c)) break;
+    return n;
+}
+
 bool NumberScanner::above(const NumberScanner& other) const {
     const Exact a = exact();
     const Exact b = other.exact();
@@ -129,8 +136,7 @@ bool NumberScanner::above(const NumberScanner& other) const {
 float leading_number(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
-    NumberScanner n;
-    while (i < s.size() && n.take(s[i])) ++i;
+    const NumberScanner n = NumberScanner::of(s.substr(i));
     if (!n.found()) return 0.0f;
     const float m = n.magnitude();
     return n.negative() ? -m : m;

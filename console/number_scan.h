@@ -15,6 +15,9 @@ public:
     // sign or point that no digit follows adds nothing to the value.
     bool take(char c);
 
+    // The number at the start of text, as far as it reaches.
+    static NumberScanner of(std::string_view text);
+
     bool found() const { return found_; }  // a digit was taken before any exponent
     bool negative() const { return negative_; }
 

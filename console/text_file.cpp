@@ -23,11 +23,7 @@ bool is_separator(int c) { return c == ',' || is_line_end(c); }
 
 // The largest number a file may hold; above it a number overflows.
 const NumberScanner& single_limit() {
-    static const NumberScanner limit = [] {
-        NumberScanner n;
-        for (char c : std::string_view("3.402823466E+38")) n.take(c);
-        return n;
-    }();
+    static const NumberScanner limit = NumberScanner::of("3.402823466E+38");
     return limit;
 }
 
