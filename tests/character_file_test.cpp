@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -21,6 +20,7 @@
 #include "console/headless.h"
 #include "console/items.h"
 #include "console/text_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -144,34 +144,14 @@ TEST(TextFile, NotOpenGives52) {
 // ---------------------------------------------------------------------------------------------
 // A fresh folder per test, made the current one for the test's length.
 
-class TempFolder : public ::testing::Test {
+class InFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char buf[PATH_MAX];
-        ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
-        old_ = buf;
-        std::string tmpl = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                           std::string("/charfile_XXXXXX");
-        std::vector<char> name(tmpl.begin(), tmpl.end());
-        name.push_back('\0');
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        dir_ = name.data();
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir(old_.c_str()), 0);
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-    }
-    static void write(const std::string& path, const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out << bytes;
-    }
+    void write(const std::string& path, const std::string& bytes) const { here_.write(path, bytes); }
 
-    std::string old_, dir_;
+    TempFolder here_{"charfile"};
 };
 
-using TextFileOpen = TempFolder;
+using TextFileOpen = InFolder;
 
 TEST_F(TextFileOpen, OpenErrors) {
     con::TextFile file;
@@ -351,7 +331,7 @@ void expect_empty(const Combatant& c) {
     EXPECT_EQ(c.armor[1].armor_location, blank.armor[1].armor_location);
 }
 
-class CharacterFile : public TempFolder {
+class CharacterFile : public InFolder {
 protected:
     // Loads ME.dat answering Yes to every error; the error numbers shown, in order.
     std::vector<int> load(int yes = 200) {

@@ -9,13 +9,13 @@
 #include "console/errors.h"
 #include "console/headless.h"
 #include "console/screen.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
 using con::Screen;
 
 std::string row(const Screen& s, int r) { return s.row_text(r); }
-std::string blanks(int n) { return std::string(n, ' '); }
 
 TEST(Screen, FitTestMovesAnItemThatDoesNotFitToTheNextLine) {
     Screen s;

@@ -8,143 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "fight_fixture.h"
+#include "tests/support/exchange_fixture.h"
+#include "tests/support/generator.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
 using combat::Combatant;
 
-// The generator written out: seed = (seed * 16598013 + 12820163) mod 2^24, r = seed / 2^24.
-struct Gen {
-    std::uint32_t seed;
-    float next() {
-        seed = static_cast<std::uint32_t>((std::uint64_t{seed} * 16598013u + 12820163u) % 16777216u);
-        return static_cast<float>(seed) / 16777216.0f;
-    }
-    int d100() { return static_cast<int>(std::floor(100.0f * next())) + 1; }
-    int d6() { return static_cast<int>(std::floor(6.0f * next())) + 1; }
-    int dice(int n) {
-        int t = 0;
-        for (int i = 0; i < n; ++i) t += d6();
-        return t;
-    }
-};
-
-// One draw that a test needs: a d100 or a d6 within lo..hi.
-struct Die {
-    int sides, lo, hi;
-};
-Die d100(int v) { return {100, v, v}; }
-Die d100(int lo, int hi) { return {100, lo, hi}; }
-Die d6(int v) { return {6, v, v}; }
-Die d6(int lo, int hi) { return {6, lo, hi}; }
-const Die any6{6, 1, 6};
-
-// The first seed whose next draws give the dice wanted.
-std::uint32_t seed_for(const std::vector<Die>& dice) {
-    for (std::uint32_t s = 0; s < (1u << 24); ++s) {
-        Gen g{s};
-        bool ok = true;
-        for (const Die& d : dice) {
-            const int v = d.sides == 100 ? g.d100() : g.d6();
-            if (v < d.lo || v > d.hi) {
-                ok = false;
-                break;
-            }
-        }
-        if (ok) return s;
-    }
-    ADD_FAILURE() << "no seed gives these dice";
-    return 0;
-}
-
-std::uint32_t stepped(std::uint32_t s, int draws) {
-    Gen g{s};
-    for (int i = 0; i < draws; ++i) g.next();
-    return g.seed;
-}
-
-// A whole number printed as an item of its own: leading blank (or "-") and a trailing blank.
-std::string num(int v) { return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " "; }
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-class SectionTest : public ::testing::Test, public FightFixture {
-protected:
-    Combatant& me = f.who[0];
-    Combatant& foe = f.who[1];
-
-    void SetUp() override {
-        con.cls();
-        f.enemy = 1;
-        f.attacker = 0;
-        f.defender = 1;
-        f.subject = 1;
-        f.half_turn = 1;
-        me.combatant_name = "Aldo";
-        me.body_type = "H";
-        me.body_weight = 150;
-        me.attack_weapon_name = "Longsword";
-        me.attack_weapon_quality = 5;
-        me.defense_weapon_name = "Shield";
-        me.defense_weapon_quality = 4;
-        me.endurance = 12;
-        me.agility = 19;
-        me.dexterity = 20;
-        foe.combatant_name = "Orc";
-        foe.body_type = "H";
-        foe.body_weight = 150;
-        foe.attack_weapon_name = "Club";
-        foe.attack_weapon_quality = 3;
-        foe.defense_weapon_name = "Buckler";
-        foe.defense_weapon_quality = 3;
-        foe.endurance = 30;
-        foe.agility = 19;
-        foe.dexterity = 18;
-    }
-
-    std::string line(int r) const { return trimmed(row(r)); }
-    void seed(std::uint32_t s) { con.random().set_seed(s); }
-    std::uint32_t seed_now() { return con.random().seed(); }
-
-    // Rows 1.. hold these lines (trailing blanks aside), and the cursor stands at the start of the next.
-    void expect_rows(const std::vector<std::string>& rows) {
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(line(static_cast<int>(i) + 1), trimmed(rows[i])) << "row " << i + 1;
-        EXPECT_EQ(cursor_row(), static_cast<int>(rows.size()) + 1);
-        EXPECT_EQ(cursor_col(), 1);
-    }
-
-    static void armor_all(Combatant& c, float protection) {
-        c.armor_count = 1;
-        c.armor[1] = {"All", protection, protection, protection, 0};
-    }
-
-    static void add_wound(Combatant& c, const std::string& record) {
-        c.wound_count += 1;
-        c.wound_log.resize(static_cast<std::size_t>(c.wound_count) + 1);
-        c.wound_log[c.wound_count] = record;
-    }
-};
-
-class ExchangeRolls : public SectionTest {};
-class RateRoll : public SectionTest {};
-class RangeBands : public SectionTest {};
-class ExchangeLookup : public SectionTest {};
-class ShowExchange : public SectionTest {};
-class ExchangeOutcome : public SectionTest {};
-class Block : public SectionTest {};
-class FollowUpRolls : public SectionTest {};
-class Strike : public SectionTest {};
-class WeightModifier : public SectionTest {};
-class HitLocation : public SectionTest {};
-class Armor : public SectionTest {};
-class Injury : public SectionTest {};
-class RecordWound : public SectionTest {};
-class WoundsReport : public SectionTest {};
+class ExchangeRolls : public ExchangeFixture {};
+class RateRoll : public ExchangeFixture {};
+class RangeBands : public ExchangeFixture {};
+class ExchangeLookup : public ExchangeFixture {};
+class ShowExchange : public ExchangeFixture {};
+class ExchangeOutcome : public ExchangeFixture {};
+class Block : public ExchangeFixture {};
+class FollowUpRolls : public ExchangeFixture {};
+class Strike : public ExchangeFixture {};
+class WeightModifier : public ExchangeFixture {};
+class HitLocation : public ExchangeFixture {};
+class Armor : public ExchangeFixture {};
+class Injury : public ExchangeFixture {};
+class RecordWound : public ExchangeFixture {};
+class WoundsReport : public ExchangeFixture {};
 
 // ---------------------------------------------------------------- rolls and levels
 
@@ -572,7 +458,7 @@ TEST_F(ExchangeOutcome, FumblesAndStumbles) {
         std::vector<std::string> rows;
         if (c.heading) rows.push_back(c.heading);
         for (const std::string& r : c.rolls) {
-            rows.push_back(r + num(g.dice(3)));
+            rows.push_back(r + item(g.dice(3)));
             rows.push_back("");
         }
         rows.push_back("");
@@ -779,7 +665,7 @@ TEST_F(FollowUpRolls, LargeDiceCountsRolledDieByDie) {
         seed(8);
         combat::shock_roll(f);
         ASSERT_EQ(f.dice_count, count);
-        for (; drawn < count; ++drawn) total += static_cast<float>(g.d6());
+        for (; drawn < count; ++drawn) total += g.d6();
         EXPECT_EQ(total >= 134217728.0f, count == 50000000.0);
         EXPECT_EQ(f.roll_total, total);
         EXPECT_EQ(seed_now(), g.seed);
@@ -798,7 +684,7 @@ TEST_F(FollowUpRolls, AbsurdDiceCountsEndWhereTheGeneratorRepeats) {
     Gen stopped{8};
     float total = 0;
     double rolled = 0;
-    for (; total < 134217728.0f; ++rolled) total += static_cast<float>(stopped.d6());
+    for (; total < 134217728.0f; ++rolled) total += stopped.d6();
     for (int d = 1; d <= 6; ++d) ASSERT_EQ(total + static_cast<float>(d), total);
     f.subject = 0;
     for (float count : {1e12f, 1e30f, 3.4e38f}) {
@@ -1048,12 +934,12 @@ TEST_F(Strike, OrderOfOutputAndDraws) {
         std::string open = c.dodge ? " - Target 20 D100 = 57 " : "";
         if (c.dodge) g.d100();
         int dice_total = 0;
-        for (int i = 0; i < c.damage_dice; ++i) dice_total += g.d6() + c.modifier;
+        for (int i = 0; i < c.damage_dice; ++i) dice_total += static_cast<int>(g.d6()) + c.modifier;
         g.d100();
         if (c.paired) g.d100();
         std::vector<std::string> rows;
         auto roll = [&](const Roll& r) {
-            rows.push_back(open + r.line + num(g.dice(r.dice)));
+            rows.push_back(open + r.line + item(g.dice(r.dice)));
             open.clear();
             rows.push_back("");
         };
@@ -1061,9 +947,9 @@ TEST_F(Strike, OrderOfOutputAndDraws) {
         rows.push_back(open + " " + victim.combatant_name + " receives a " + c.hit);
         rows.push_back("");
         const int damage = dice_total + static_cast<int>(c.impact) - static_cast<int>(c.armor);
-        rows.push_back(std::string(c.head) + " Damage, Roll :" + num(dice_total) + "+ " + c.aspect_word +
-                       num(static_cast<int>(c.impact)) + "- Armor" + num(static_cast<int>(c.armor)) + "=" +
-                       num(damage) + " " + c.code);
+        rows.push_back(std::string(c.head) + " Damage, Roll :" + item(dice_total) + "+ " + c.aspect_word +
+                       item(static_cast<int>(c.impact)) + "- Armor" + item(static_cast<int>(c.armor)) + "=" +
+                       item(damage) + " " + c.code);
         rows.push_back("");
         for (const Roll& r : c.after) roll(r);
         expect_rows(rows);

@@ -13,94 +13,29 @@
 #include <utility>
 #include <vector>
 
-#include "tests/fight_fixture.h"
+#include "tests/support/expected_tables.h"
+#include "tests/support/fight_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace {
 
 using combat::Combatant;
 
-struct Fx : ::testing::Test, FightFixture {};
-using Startup = Fx;
-using HouseRules = Fx;
-using MissileRow = Fx;
-using Menus = Fx;
-using HalfTurn = Fx;
-using KeyWait = Fx;
-using StatusSheet = Fx;
-using AttackChoice = Fx;
-using AimChoice = Fx;
-using DefenseChoice = Fx;
-
-std::string blanks(int n) { return std::string(n > 0 ? n : 0, ' '); }
-
-// An 80-column row with texts placed from their columns on.
-std::string line(std::initializer_list<std::pair<int, std::string>> parts) {
-    std::string r(80, ' ');
-    for (const auto& [col, text] : parts) r.replace(col - 1, text.size(), text);
-    return r;
-}
-
-// A template with its "#" fields replaced, in turn, by the given field texts.
-std::string tpl(std::string_view t, std::initializer_list<std::string_view> fields) {
-    std::string out;
-    auto field = fields.begin();
-    for (std::size_t i = 0; i < t.size();) {
-        if (t[i] != '#') {
-            out += t[i++];
-            continue;
-        }
-        while (i < t.size() && (t[i] == '#' || (t[i] == '.' && i + 1 < t.size() && t[i + 1] == '#'))) ++i;
-        out += *field++;
-    }
-    return out;
-}
-
-std::string two(int n) {
-    char b[16];
-    std::snprintf(b, sizeof b, "%2d", n);
-    return b;
-}
-
-// One line of the armor grid, from column 57.
-std::string grid_entry(const std::string& location, int b, int e, int p, int f) {
-    return " " + location + blanks(10 - static_cast<int>(location.size())) + two(b) + " " + two(e) + " " + two(p) + " " + two(f);
-}
-
-// A fighter made by hand: nothing but the name, a humanoid body and what a test sets.
-Combatant& fresh(combat::Fight& f, int i, const std::string& name) {
-    Combatant& c = f.who[i];
-    c = Combatant{};
-    c.combatant_name = name;
-    c.body_type = "H";
-    c.endurance = 12;
-    c.agility = 11;
-    c.dexterity = 10;
-    return c;
-}
+using Startup = FightTest;
+using HouseRules = FightTest;
+using MissileRow = FightTest;
+using Menus = FightTest;
+using HalfTurn = FightTest;
+using KeyWait = FightTest;
+using StatusSheet = FightTest;
+using AttackChoice = FightTest;
+using AimChoice = FightTest;
+using DefenseChoice = FightTest;
 
 void add_key(FightFixture& t, const std::string& k) { t.host.add_key(k); }
 
 // ---------------------------------------------------------------------------------------------
 // Start-up and the missile table.
-
-struct MissileBands {
-    const char* text;
-    float r1, i1, r2, i2, r3, i3, r4, i4;
-};
-const MissileBands missile_rows[12] = {
-    {"", 0, 0, 0, 0, 0, 0, 0, 0},
-    {"Shortbow    20/6  40/5  80/4 160/3", 20, 6, 40, 5, 80, 4, 160, 3},
-    {"Longbow     25/8  50/7 100/6 200/5", 25, 8, 50, 7, 100, 6, 200, 5},
-    {"Hartbow     30/9  60/8 120/7 240/6", 30, 9, 60, 8, 120, 7, 240, 6},
-    {"Crossbow    20/8  40/7  80/6 160/5", 20, 8, 40, 7, 80, 6, 160, 5},
-    {"Blowgun      5/0  10/0  20/0  40/0", 5, 0, 10, 0, 20, 0, 40, 0},
-    {"Sling       15/4  30/3  60/2 120/2", 15, 4, 30, 3, 60, 2, 120, 2},
-    {"Staff Sling 25/5  50/4 100/3 200/3", 25, 5, 50, 4, 100, 3, 200, 3},
-    {"Taburi       4/4   8/3  16/2  32/2", 4, 4, 8, 3, 16, 2, 32, 2},
-    {"Shorkana     3/5   6/4  12/3  24/3", 3, 5, 6, 4, 12, 3, 24, 3},
-    {"Javelin      8/7  16/6  32/5  64/4", 8, 7, 16, 6, 32, 5, 64, 4},
-    {"Spear        6/8  12/7  24/6  48/5", 6, 8, 12, 7, 24, 6, 48, 5},
-};
 
 TEST_F(Startup, PaletteColorsFontSeedAndClearedScreen) {
     con.locate(10, 5);
@@ -157,7 +92,7 @@ TEST_F(Startup, MissingFontGivesError258AndTheStartGoesOn) {
     EXPECT_EQ(host.errors[0].code, 258);
     EXPECT_EQ(f.font_handle, -1);
     EXPECT_EQ(host.font_, 0);  // the built-in font stays
-    EXPECT_EQ(f.missile_table_text[1], missile_rows[1].text);
+    EXPECT_EQ(f.missile_table_text[1], expected_missile_rows[1].text);
     EXPECT_EQ(con.data().position(), 0u);
     EXPECT_EQ(row(1), blanks(80));
 
@@ -171,7 +106,7 @@ TEST_F(Startup, MissileTableColumns) {
     ASSERT_TRUE(run([&] { combat::startup(f); }));
     for (int i = 0; i <= combat::missile_row_count; ++i) {
         SCOPED_TRACE(i);
-        const MissileBands& m = missile_rows[i];
+        const ExpectedMissileRow& m = expected_missile_rows[i];
         EXPECT_EQ(f.missile_table_text[i], m.text);
         EXPECT_EQ(f.missile_table_name[i], std::string(m.text).substr(0, i == 0 ? 0 : 11));
         EXPECT_EQ(f.missile_table_range1[i], m.r1);
@@ -253,7 +188,7 @@ TEST_F(MissileRow, FirstFiveCharactersChooseTheRow) {
         combat::build_missile_table(t.f);
         t.f.who[0].missile_weapon_name = c.weapon;
         combat::match_missile_row(t.f);
-        const MissileBands& m = missile_rows[c.row];
+        const ExpectedMissileRow& m = expected_missile_rows[c.row];
         EXPECT_EQ(t.f.missile_row, c.row);
         EXPECT_EQ(t.f.range_band_1, m.r1);
         EXPECT_EQ(t.f.range_impact_1, m.i1);
@@ -688,8 +623,6 @@ TEST_F(KeyWait, WShowsTheWoundsReportAndWaitsAgain) {
 // ---------------------------------------------------------------------------------------------
 // The status sheet.
 
-const char* const header = "                                 B  E  P";
-
 TEST_F(StatusSheet, ManAtArmsAtTheStartOfTheFight) {
     load_table("GC");
     f.subject = 10;
@@ -699,21 +632,21 @@ TEST_F(StatusSheet, ManAtArmsAtTheStartOfTheFight) {
     EXPECT_EQ(f.who[10].skill_penalty, 25);
     const std::vector<std::string> expected = {
         line({{1, " Man at Arms"}}),
-        line({{1, header}, {69, "B  E  P  F"}}),
-        line({{1, " Spear" + blanks(8) + tpl("WQ## ", {"11"}) + tpl("A:### /###", {"105", " 80"}) +
-                      tpl("   ## ## ##", {" 4", " 0", " 7"})}}),
-        line({{1, " Round Shield" + blanks(1) + tpl("WQ## ", {"13"}) + tpl("D:### /###", {"100", " 75"}) +
-                      tpl("   ## ## ##", {" 2", " 0", " 0"})},
+        line({{1, sheet_header}, {69, "B  E  P  F"}}),
+        line({{1, " Spear" + blanks(8) + fill("WQ## ", {"11"}) + fill("A:### /###", {"105", " 80"}) +
+                      fill("   ## ## ##", {" 4", " 0", " 7"})}}),
+        line({{1, " Round Shield" + blanks(1) + fill("WQ## ", {"13"}) + fill("D:### /###", {"100", " 75"}) +
+                      fill("   ## ## ##", {" 2", " 0", " 0"})},
               {57, grid_entry("Skull", 6, 10, 6, 2)}}),
         blanks(80),
-        line({{1, tpl(" Encumbrance / Wounds ## / ##", {" 5", " 0"})}}),
+        line({{1, fill(" Encumbrance / Wounds ## / ##", {" 5", " 0"})}}),
         blanks(80),
-        line({{1, tpl(" Initiative          ###", {" 86"})}, {57, grid_entry("Shoulder", 6, 4, 3, 5)}}),
-        line({{1, tpl(" Dodge               ### /###", {" 66", " 41"})}, {57, grid_entry("Upper Arm", 6, 4, 3, 5)}}),
+        line({{1, fill(" Initiative          ###", {" 86"})}, {57, grid_entry("Shoulder", 6, 4, 3, 5)}}),
+        line({{1, fill(" Dodge               ### /###", {" 66", " 41"})}, {57, grid_entry("Upper Arm", 6, 4, 3, 5)}}),
         line({{57, grid_entry("Elbow", 1, 1, 1, 1)}}),
-        line({{1, tpl(" Endurance           ### / ##", {" 13", " 8"})}, {57, grid_entry("Forearm", 1, 1, 1, 1)}}),
-        line({{1, tpl(" Agility             ### / ##", {" 13", " 8"})}}),
-        line({{1, tpl(" Dexterity           ### / ##", {" 14", " 9"})}}),
+        line({{1, fill(" Endurance           ### / ##", {" 13", " 8"})}, {57, grid_entry("Forearm", 1, 1, 1, 1)}}),
+        line({{1, fill(" Agility             ### / ##", {" 13", " 8"})}}),
+        line({{1, fill(" Dexterity           ### / ##", {" 14", " 9"})}}),
         line({{57, grid_entry("Thorax", 6, 4, 3, 5)}}),
         line({{57, grid_entry("Abdomen", 6, 4, 3, 5)}}),
         line({{57, grid_entry("Groin", 6, 4, 3, 5)}}),
@@ -744,11 +677,11 @@ TEST_F(StatusSheet, AnimalHasNoDefenseLineAndOneAllEntry) {
     EXPECT_EQ(row(1), line({{1, " Mastiff"}}));
     EXPECT_EQ(row(3), line({{1, " Bite" + blanks(9) + "WQ 0 " + "A: 70 / 70" + "    0  0  5"}}));
     EXPECT_EQ(row(4), line({{57, grid_entry("All", 4, 3, 1, 3)}}));
-    EXPECT_EQ(row(5), line({{1, tpl(" Encumbrance / Wounds ## / ##", {" 0", " 0"})}}));
-    EXPECT_EQ(row(7), line({{1, tpl(" Initiative          ###", {" 65"})}}));
-    EXPECT_EQ(row(8), line({{1, tpl(" Dodge               ### /###", {" 70", " 70"})}}));
-    EXPECT_EQ(row(10), line({{1, tpl(" Endurance           ### / ##", {" 10", "10"})}}));
-    EXPECT_EQ(row(12), line({{1, tpl(" Dexterity           ### / ##", {" 14", "14"})}}));
+    EXPECT_EQ(row(5), line({{1, fill(" Encumbrance / Wounds ## / ##", {" 0", " 0"})}}));
+    EXPECT_EQ(row(7), line({{1, fill(" Initiative          ###", {" 65"})}}));
+    EXPECT_EQ(row(8), line({{1, fill(" Dodge               ### /###", {" 70", " 70"})}}));
+    EXPECT_EQ(row(10), line({{1, fill(" Endurance           ### / ##", {" 10", "10"})}}));
+    EXPECT_EQ(row(12), line({{1, fill(" Dexterity           ### / ##", {" 14", "14"})}}));
     for (int r = 13; r <= 25; ++r) EXPECT_EQ(row(r), blanks(80)) << "row " << r;
     EXPECT_EQ(f.who[42].skill_penalty, 0);
 }
@@ -788,13 +721,13 @@ TEST_F(StatusSheet, ShockBleedingAndMissileLines) {
     EXPECT_EQ(row(3), line({{1, " Javelin" + blanks(6) + "WQ10 " + "A: 70 / 55" + "    0  0  7"}}));
     EXPECT_EQ(row(4), line({{1, " Javelin" + blanks(6) + "WQ10 " + "M: 60 / 45" + "    0  0  6"}}));
     EXPECT_EQ(row(5), blanks(80));
-    EXPECT_EQ(row(6), line({{1, tpl(" Encumbrance / Wounds ## / ##", {" 1", " 2"})}}));
-    EXPECT_EQ(row(7), line({{1, tpl(" Bleeding             ## /###%", {" 2", " 25"})}}));
+    EXPECT_EQ(row(6), line({{1, fill(" Encumbrance / Wounds ## / ##", {" 1", " 2"})}}));
+    EXPECT_EQ(row(7), line({{1, fill(" Bleeding             ## /###%", {" 2", " 25"})}}));
     EXPECT_EQ(row(8), blanks(80));
-    EXPECT_EQ(row(9), line({{1, tpl(" Initiative          ###", {"  0"})}}));
-    EXPECT_EQ(row(12), line({{1, tpl(" Endurance           ### / ##", {" 12", " 9"})}}));
-    EXPECT_EQ(row(13), line({{1, tpl(" Agility             ### / ##", {" 11", " 8"})}}));
-    EXPECT_EQ(row(14), line({{1, tpl(" Dexterity           ### / ##", {" 10", " 7"})}}));
+    EXPECT_EQ(row(9), line({{1, fill(" Initiative          ###", {"  0"})}}));
+    EXPECT_EQ(row(12), line({{1, fill(" Endurance           ### / ##", {" 12", " 9"})}}));
+    EXPECT_EQ(row(13), line({{1, fill(" Agility             ### / ##", {" 11", " 8"})}}));
+    EXPECT_EQ(row(14), line({{1, fill(" Dexterity           ### / ##", {" 10", " 7"})}}));
 }
 
 // 16777218 - 1 rounds to 16777216 in single precision, so one subtraction after the other
@@ -810,7 +743,7 @@ TEST_F(StatusSheet, EncumbranceAndWoundsSubtractedOneAfterTheOther) {
     con.cls();
     combat::status_sheet(f);
     EXPECT_EQ(cells(10, 1, 43), " Endurance           %16777218 / %16777215 ");
-    EXPECT_EQ(cells(11, 1, 29), tpl(" Agility             ### / ##", {" 12", "10"}));
+    EXPECT_EQ(cells(11, 1, 29), fill(" Agility             ### / ##", {" 12", "10"}));
 }
 
 TEST_F(StatusSheet, LongWeaponNamePushesTheLineRight) {
@@ -852,12 +785,12 @@ TEST_F(StatusSheet, ManyWoundsScrollTheLeftColumnButNotTheGrid) {
     // 28 lines on the left: wounds 8 to 12 each scroll by one, so row n shows line n + 5.
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r).find("Walter"), std::string::npos) << "row " << r;
     EXPECT_EQ(row(1), blanks(80));
-    EXPECT_EQ(row(2), line({{1, tpl(" Encumbrance / Wounds ## / ##", {" 0", "12"})}, {69, "B  E  P  F"}}));
-    EXPECT_EQ(row(3), line({{1, tpl(" Bleeding             ## /###%", {" 2", " 25"})}}));
+    EXPECT_EQ(row(2), line({{1, fill(" Encumbrance / Wounds ## / ##", {" 0", "12"})}, {69, "B  E  P  F"}}));
+    EXPECT_EQ(row(3), line({{1, fill(" Bleeding             ## /###%", {" 2", " 25"})}}));
     EXPECT_EQ(row(4), line({{57, grid_entry("Skull", 3, 3, 3, 3)}}));
-    EXPECT_EQ(row(5), line({{1, tpl(" Initiative          ###", {"  0"})}}));
-    EXPECT_EQ(row(6), line({{1, tpl(" Dodge               ### /###", {"  0", "-60"})}, {57, grid_entry("Neck", 2, 2, 2, 2)}}));
-    EXPECT_EQ(row(8), line({{1, tpl(" Endurance           ### / ##", {" 12", " 0"})}, {57, grid_entry("Shoulder", 5, 4, 3, 2)}}));
+    EXPECT_EQ(row(5), line({{1, fill(" Initiative          ###", {"  0"})}}));
+    EXPECT_EQ(row(6), line({{1, fill(" Dodge               ### /###", {"  0", "-60"})}, {57, grid_entry("Neck", 2, 2, 2, 2)}}));
+    EXPECT_EQ(row(8), line({{1, fill(" Endurance           ### / ##", {" 12", " 0"})}, {57, grid_entry("Shoulder", 5, 4, 3, 2)}}));
     for (int k = 1; k <= 12; ++k) EXPECT_EQ(row(11 + k), line({{1, " EM1 cut " + two(k)}})) << "wound " << k;
     EXPECT_EQ(row(24), blanks(80));
 }
@@ -870,15 +803,6 @@ TEST_F(StatusSheet, CountBeyondTheLogReadsNothingPastIt) {
     combat::status_sheet(f);
     EXPECT_EQ(row(14), line({{1, " EM1 cut"}}));
     EXPECT_EQ(row(15), blanks(80));
-}
-
-// A record of `count` entries named "L1" and on, entry i with Blunt i, unless `blunt` says otherwise.
-using Blunts = std::vector<std::pair<int, float>>;
-Combatant& armored(Combatant& c, float count, const Blunts& blunt = {}) {
-    c.armor_count = count;
-    for (int i = 1; i <= combat::armor_slots; ++i) c.armor[i] = {"L" + std::to_string(i), static_cast<float>(i), 1, 1, 1};
-    for (const auto& [i, b] : blunt) c.armor[i].armor_blunt = b;
-    return c;
 }
 
 int step18_row(int i) { return i + 3 + (i >= 13 ? 3 : i >= 9 ? 2 : i >= 4 ? 1 : 0); }
@@ -1145,7 +1069,7 @@ TEST_F(AimChoice, HumanoidDefender) {
         EXPECT_EQ(t.shot_cursor[0], std::make_pair(24, 41));
         // The line end after the key falls on row 24 and scrolls the screen by one.
         EXPECT_EQ(t.row(23), line({{2, "Aim (H)igh or (L)ow, any other key Body"}}));
-        EXPECT_EQ(t.row(1), line({{1, header}, {69, "B  E  P  F"}}));
+        EXPECT_EQ(t.row(1), line({{1, sheet_header}, {69, "B  E  P  F"}}));
         EXPECT_EQ(t.f.aim, c.aim);
         EXPECT_EQ(t.f.aim_modifier, c.modifier);
     }
@@ -1189,7 +1113,7 @@ TEST_F(AimChoice, LineEndAfterTwentyArmorEntries) {
     const Shown seventeen = aim_after_sheet(17), twenty = aim_after_sheet(20);
     EXPECT_EQ(std::make_pair(twenty.row, twenty.col), std::make_pair(24, 1));
     EXPECT_EQ(std::make_pair(seventeen.row, seventeen.col), std::make_pair(24, 1));
-    EXPECT_EQ(twenty.rows[0], line({{1, header}, {69, "B  E  P  F"}}));
+    EXPECT_EQ(twenty.rows[0], line({{1, sheet_header}, {69, "B  E  P  F"}}));
     const int scrolled[] = {6, 12, 17};
     for (int r = 1; r <= 25; ++r) {
         const int* at = std::find(std::begin(scrolled), std::end(scrolled), r);

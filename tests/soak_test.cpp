@@ -2,32 +2,14 @@
 // opponents. Run under the sanitizers in CI, this is the short form of the bench's soak.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
-#include "soak.h"
+#include "tests/support/temp_folder.h"
+#include "tools/soak.h"
 
 namespace {
 
-struct InTempFolder {
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::path dir;
-    InTempFolder() {
-        dir = std::filesystem::temp_directory_path() / ("soak-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(std::filesystem::path(SOURCE_DIR) / "data" / "ME.dat", dir / "ME.dat",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::current_path(dir);
-    }
-    ~InTempFolder() {
-        std::filesystem::current_path(old);
-        std::filesystem::remove_all(dir);
-    }
-};
-
 TEST(Soak, RandomFightsRunTheirHalfTurnsWithoutAnError) {
-    InTempFolder here;
+    TempFolder here("soak");
+    here.copy_sample_character();
     long long wounds = 0;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         soak::Result r = soak::play_fight(1000, seed);

@@ -12,107 +12,14 @@
 #include "combat/tables/injury_table.h"
 #include "combat/tables/location_tables.h"
 #include "combat/tables/treatment_table.h"
+#include "tests/support/expected_tables.h"
 
 namespace {
 
 using namespace combat;
 
-// The expected tables below are kept in the form the rules print them: lines of "| a | b |".
-std::vector<std::string_view> table_lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        if (!line.empty()) lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-// The fields between the bars, trimmed (blanks inside double quotes stay).
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    if (line.size() < 2 || line.front() != '|' || line.back() != '|') return out;
-    line = line.substr(1, line.size() - 2);
-    while (true) {
-        const std::size_t bar = line.find('|');
-        out.push_back(trimmed(line.substr(0, bar)));
-        if (bar == std::string_view::npos) break;
-        line.remove_prefix(bar + 1);
-    }
-    return out;
-}
-
-// What stands between the first pair of double quotes.
-std::string_view quoted(std::string_view field) {
-    const std::size_t open = field.find('"');
-    const std::size_t close = open == std::string_view::npos ? open : field.find('"', open + 1);
-    if (close == std::string_view::npos) return "<no quoted text>";
-    return field.substr(open + 1, close - open - 1);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Exchange tables
-
-struct ExpectedSubTable {
-    std::string_view defense;
-    std::string_view table;  // attacker rows; one cell when the defender's level does not count
-};
-
-const ExpectedSubTable expected_melee[] = {
-    {"Block", R"(
-| CS | "A*3" | "A*2" | "A*1" | "Block" |
-| MS | "A*2" | "A*1" | "Block" | "DTA" |
-| MF | "DF" | "Block" | "DTA" | "DTA" |
-| CF | "BF" | "AF" | "DTA" | "DTA" |
-)"},
-    {"Counterstrike", R"(
-| CS | "A*4" | "A*3" | "A*1" | "B*2" |
-| MS | "A*3" | "A*2" | "B*1" | "D*1" |
-| MF | "DF" | "Block" | "D*1" | "D*2" |
-| CF | "BF" | "AF" | "D*2" | "D*3" |
-)"},
-    {"Dodge", R"(
-| CS | "A*3" | "A*2" | "A*1" | " * " |
-| MS | "A*2" | "A*1" | " * " | " * " |
-| MF | "DS" | " * " | " * " | "DTA" |
-| CF | "BS" | "AS" | "DTA" | "DTA" |
-)"},
-    {"", R"(
-| CS | "A*4" |
-| MS | "A*3" |
-| MF | "A*1" |
-| CF | "DTA" |
-)"},
-};
-
-const ExpectedSubTable expected_missile[] = {
-    {"Block", R"(
-| CS | "M*3" | "M*2" | "M*1" | "Block" |
-| MS | "M*2" | "M*1" | "Block" | "Block" |
-| MF | " * " | " * " | " * " | " * " |
-| CF | "Wild" | "Wild" | "Wild" | "Wild" |
-)"},
-    {"Dodge", R"(
-| CS | "M*3" | "M*2" | "M*1" | " * " |
-| MS | "M*2" | "M*1" | " * " | " * " |
-| MF | " * " | " * " | " * " | " * " |
-| CF | "Wild" | "Wild" | "Wild" | "Wild" |
-)"},
-    {"", R"(
-| CS | "M*3" |
-| MS | "M*2" |
-| MF | " * " |
-| CF | "Wild" |
-)"},
-};
 
 // Compares one table with its expected sub-tables; returns the number of cells compared.
 int check_exchange_table(const ExchangeSubTable* table, const ExpectedSubTable* expected, int count) {
@@ -200,39 +107,6 @@ TEST(ExchangeTable, CasesTheRulesSingleOut) {
 // ---------------------------------------------------------------------------------------------
 // Hit-location tables
 
-struct ExpectedLocation {
-    std::string_view location;
-    int bound;  // 0: none
-    int first_roll, last_roll;
-};
-
-const ExpectedLocation expected_high[] = {
-    {"Skull", 16, 1, 15},      {"Face", 30, 16, 29},    {"Neck", 46, 30, 45},
-    {"Shoulder", 58, 46, 57},  {"Upper Arm", 70, 58, 69}, {"Elbow", 74, 70, 73},
-    {"Forearm", 82, 74, 81},   {"Hand", 86, 82, 85},    {"Thorax", 96, 86, 95},
-    {"Abdomen", 0, 96, 100},
-};
-
-const ExpectedLocation expected_body[] = {
-    {"Skull", 6, 1, 5},        {"Face", 11, 6, 10},      {"Neck", 16, 11, 15},
-    {"Shoulder", 28, 16, 27},  {"Upper Arm", 34, 28, 33}, {"Elbow", 36, 34, 35},
-    {"Forearm", 40, 36, 39},   {"Hand", 44, 40, 43},     {"Thorax", 61, 44, 60},
-    {"Abdomen", 71, 61, 70},   {"Groin", 75, 71, 74},    {"Hip", 81, 75, 80},
-    {"Thigh", 89, 81, 88},     {"Knee", 91, 89, 90},     {"Calf", 97, 91, 96},
-    {"Foot", 0, 97, 100},
-};
-
-const ExpectedLocation expected_low[] = {
-    {"Forearm", 7, 1, 6},   {"Hand", 13, 7, 12},    {"Thorax", 20, 13, 19}, {"Abdomen", 30, 20, 29},
-    {"Groin", 36, 30, 35},  {"Hip", 50, 36, 49},    {"Thigh", 71, 50, 70},  {"Knee", 79, 71, 78},
-    {"Calf", 93, 79, 92},   {"Foot", 0, 93, 100},
-};
-
-const ExpectedLocation expected_four_legged[] = {
-    {"Skull", 16, 1, 15},    {"Neck", 26, 16, 25},    {"Foreleg", 30, 26, 29}, {"Thorax", 50, 30, 49},
-    {"Abdomen", 85, 50, 84}, {"Hindleg", 95, 85, 94}, {"Tail", 0, 95, 100},
-};
-
 // The row the rule picks: the first whose bound is above the roll, else the last.
 std::string_view location_for(std::span<const LocationRow> table, int roll) {
     for (std::size_t i = 0; i + 1 < table.size(); ++i)
@@ -290,157 +164,6 @@ TEST(LocationTable, NineteenNames) {
 // ---------------------------------------------------------------------------------------------
 // Injury table
 
-// The prefix table of the rules.
-constexpr std::string_view expected_prefixes = R"(
-| severity word | "Blunt" | "Edge" | "Point" |
-| minor | "minor Bruise to the" | "minor cut to the" | "minor stab to the" |
-| serious | "serious fracture of the" | "serious cut to the" | "serious stab to the" |
-| grievous | "grievous crush of the" | "grievous cut to the" | "grievous stab to the" |
-| killing | "killing bash to the" | "killing cut to the" | "killing stab to the" |
-)";
-
-std::string expected_prefix(std::string_view aspect, std::string_view severity) {
-    const auto lines = table_lines(expected_prefixes);
-    const auto head = fields(lines.at(0));
-    for (std::size_t r = 1; r < lines.size(); ++r) {
-        const auto row = fields(lines[r]);
-        if (row.at(0) != severity) continue;
-        for (std::size_t c = 1; c < head.size(); ++c)
-            if (quoted(head[c]) == aspect) return std::string(quoted(row.at(c)));
-    }
-    return "<no prefix>";
-}
-
-struct ExpectedBlock {
-    std::string_view location;  // empty: the foot block
-    bool paired;
-    char roll_flag;  // the first character of the block's codes
-    int rows_per_aspect;
-    std::string_view suffix;
-    std::string_view table;  // the block table: header, then one line per aspect
-};
-
-// The blocks in chain order, as the rules give them.
-const ExpectedBlock expected_blocks[] = {
-    {"Skull", false, ' ', 5, " skull.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-| Edge | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-| Point | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-)"},
-    {"Face", false, ' ', 5, " face.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
-| Edge | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
-| Point | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
-)"},
-    {"Neck", false, ' ', 5, " neck.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-| Edge | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5A" |
-| Point | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5A" |
-)"},
-    {"Shoulder", true, 'F', 5, " shoulder.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | killing "FK5" |
-| Edge | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | killing "FK4" |
-| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | killing "FK5" |
-)"},
-    {"Upper Arm", true, 'F', 4, " upper arm.", R"(
-| aspect | damage below 9 | below 13 | below 17 | any other |
-| Blunt | minor "FM1" | serious "FS2" | grievous "FS3" | killing "FG4" |
-| Edge | minor "FM1" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
-| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4A" |
-)"},
-    {"Foreleg", true, 'F', 4, " foreleg.", R"(
-| aspect | damage below 9 | below 13 | below 17 | any other |
-| Blunt | minor "FM1" | serious "FS2" | grievous "FS3" | killing "FG4" |
-| Edge | minor "FM1" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
-| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4A" |
-)"},
-    {"Elbow", true, 'F', 5, " elbow.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
-| Edge | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
-| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
-)"},
-    {"Forearm", true, 'F', 4, " forarm.", R"(
-| aspect | damage below 9 | below 13 | below 17 | any other |
-| Blunt | minor "FM1" | serious "FS2" | grievous "FS3" | killing "FG4" |
-| Edge | minor "FM1" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
-| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4A" |
-)"},
-    {"Hand", true, 'F', 5, " hand.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
-| Edge | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG4A" |
-| Point | minor "FM1" | serious "FS2" | serious "FS3" | grievous "FG4" | grievous "FG5A" |
-)"},
-    {"Thorax", false, ' ', 5, " thorax.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
-| Edge | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
-| Point | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | killing " K5" |
-)"},
-    {"Abdomen", false, ' ', 5, " abdomen.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-| Edge | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-| Point | minor " M1" | serious " S2" | serious " S3" | killing " K4" | killing " K5" |
-)"},
-    {"Groin", false, ' ', 5, " groin.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | grievous " G5A" |
-| Edge | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | grievous " G5A" |
-| Point | minor " M1" | serious " S2" | serious " S3" | grievous " G4" | grievous " G5A" |
-)"},
-    {"Hip", true, 'S', 5, " hip.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4" |
-| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4" |
-| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4" |
-)"},
-    {"Thigh", true, 'S', 5, " thigh.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing " K5A" |
-| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK4A" |
-| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | killing "SK5A" |
-)"},
-    {"Knee", true, 'S', 5, " knee.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
-| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
-| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
-)"},
-    {"Calf", true, 'S', 4, " calf.", R"(
-| aspect | damage below 9 | below 13 | below 17 | any other |
-| Blunt | minor "SM1" | serious "SS2" | grievous "SS3" | killing "SG4A" |
-| Edge | minor "SM1" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
-| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4A" |
-)"},
-    {"Hindleg", true, 'S', 4, " hindleg.", R"(
-| aspect | damage below 9 | below 13 | below 17 | any other |
-| Blunt | minor "SM1" | serious "SS2" | grievous "SS3" | killing "SG4A" |
-| Edge | minor "SM1" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
-| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4A" |
-)"},
-    {"", true, 'S', 5, " foot.", R"(
-| aspect | damage below 5 | below 9 | below 13 | below 17 | any other |
-| Blunt | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
-| Edge | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG4A" |
-| Point | minor "SM1" | serious "SS2" | serious "SS3" | grievous "SG4" | grievous "SG5A" |
-)"},
-};
-
-// The one text that departs from the prefix rule.
-constexpr std::string_view forearm_bash = "killing bash of the";
-
-int threshold_of(std::string_view heading) {
-    if (heading == "any other") return 0;
-    const std::size_t below = heading.find("below ");
-    return below == std::string_view::npos ? -1 : std::stoi(std::string(heading.substr(below + 6)));
-}
-
 TEST(InjuryTable, Totals) {
     ASSERT_EQ(injury_table.size(), 18u);
     std::size_t rows = 0;
@@ -483,7 +206,7 @@ TEST(InjuryTable, EveryCellAsTheBlockTablesGiveIt) {
             for (std::size_t c = 0; c < columns; ++c) {
                 const InjuryRow& row = block.rows[a * columns + c];
                 const std::string_view cell = line[c + 1];
-                const std::string_view severity = trimmed(cell.substr(0, cell.find('"')));
+                const std::string_view severity = stripped(cell.substr(0, cell.find('"')));
                 const std::string_view code = quoted(cell);
                 SCOPED_TRACE(std::string(line[0]) + ", " + std::string(head[c + 1]));
                 EXPECT_EQ(row.aspect, line[0]);
@@ -658,43 +381,6 @@ TEST(InjuryTable, SingleLocationsHaveNoSide) {
 
 // ---------------------------------------------------------------------------------------------
 // Treatment table
-
-struct ExpectedTreatment {
-    std::string_view aspect, severity;
-    float factor;
-    bool whole;
-    std::string_view finding, treatment, healing_row;
-};
-
-const ExpectedTreatment expected_treatments[] = {
-    {"B", "M", 0, false, " Swelling.", "Compress", "+30 H5  H4  H5  H6  EE"},
-    {"B", "S", 0, false, " Simple Fracture.", "Splint", "+20 H4* H3* H4* H5  H6"},
-    {"B", "G", 0, false, " Compound Fracture, bleeding.", "Surgery & Splint", "+10 H3* H2* H3* H4  H5"},
-    {"E", "M", 1, false, " inch long gash.", "Clean & Dress", "+30 H5  H4  H5  H6  EE"},
-    {"E", "S", 2, false, " inch long gash.", "Surgery", "+20 H4  H3  H4  H5  H6"},
-    {"E", "G", 3, false, " inch long, bleeding gash.", "Surgery", "+10 H3* H2* H3* H4* H5"},
-    {"P", "M", 1, false, " inch deep.", "Clean & Dress", "+25 H5  H4  H5  H6  EE"},
-    {"P", "S", 1, false, " inch deep.", "Clean & Dress", "+15 H4  H3  H4  H5  H6"},
-    {"P", "G", 1.5f, true, "inch deep, bleeding", "Surgery", "+05 H3* H2* H3* H4* H5"},
-};
-
-// The same rows read as numbers: bonus; cells untreated, CF, MF, MS, CS ("4*": rate 4, permanent).
-struct ExpectedHealing {
-    std::string_view rows;  // the treatment rows it stands for
-    int bonus;
-    std::string_view cells[5];
-};
-
-const ExpectedHealing expected_healing[] = {
-    {"B M, E M", 30, {"5", "4", "5", "6", "EE"}},
-    {"B S", 20, {"4*", "3*", "4*", "5", "6"}},
-    {"B G", 10, {"3*", "2*", "3*", "4", "5"}},
-    {"E S", 20, {"4", "3", "4", "5", "6"}},
-    {"E G", 10, {"3*", "2*", "3*", "4*", "5"}},
-    {"P M", 25, {"5", "4", "5", "6", "EE"}},
-    {"P S", 15, {"4", "3", "4", "5", "6"}},
-    {"P G", 5, {"3*", "2*", "3*", "4*", "5"}},
-};
 
 TEST(TreatmentTable, Rows) {
     ASSERT_EQ(treatment_table.size(), std::size(expected_treatments));

@@ -16,105 +16,22 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/checked.h"
-#include "fight_fixture.h"
-#include "script.h"
+#include "tests/support/expected_tables.h"
+#include "tests/support/fight_fixture.h"
+#include "tests/support/generator.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/temp_folder.h"
+#include "tools/script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// ---------------------------------------------------------------------------------------------
-// The generator and the console's number forms, written out.
-
-// seed = (seed * 16598013 + 12820163) mod 2^24, r = seed / 2^24; d100 = floor(float(100 r)) + 1.
-struct Gen {
-    std::uint32_t seed = 0;
-    float next() {
-        seed = static_cast<std::uint32_t>((std::uint64_t{seed} * 16598013u + 12820163u) % 16777216u);
-        return static_cast<float>(seed) / 16777216.0f;
-    }
-    float d100() { return std::floor(100.0f * next()) + 1; }
-    float d6() { return std::floor(6.0f * next()) + 1; }
-    float dice(float n) {
-        float t = 0;
-        for (float i = 1; i <= n; ++i) t += d6();
-        return t;
-    }
-};
-
-// The start seed from the time of day: the clock counts in steps of 1/18.2 s, the time is held
-// in single precision, and the upper half of it as a double gives bits 8 to 23.
-std::uint32_t seed_at(double seconds) {
-    const double ticks = std::nearbyint(seconds * 18.2);  // half to even
-    const float t = static_cast<float>(ticks / 18.2);
-    const double d = t;
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    const auto h = static_cast<std::uint32_t>(bits >> 32);
-    return ((h ^ (h >> 16)) & 0xFFFFu) << 8;
-}
-
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-// A whole number turned into text: a blank or "-", then the digits. These fights only print
-// whole numbers as free text.
-std::string joined(float v) {
-    EXPECT_EQ(v, std::floor(v)) << "a number with a fraction printed as free text";
-    const auto n = con::clamp_floor(std::fabs(v), 0, 1'000'000'000);
-    return (v < 0 ? "-" : " ") + std::to_string(n);
-}
-std::string item(float v) { return joined(v) + " "; }  // printed as an item of its own
-
-// One field of a print template: the stored value rounded half away from zero, right-aligned,
-// a "%" in front when it is too wide; with a leading "+" the sign comes first.
-std::string field(float v, std::size_t whole, int decimals, bool plus) {
-    const double scale = std::pow(10.0, decimals);
-    const auto n = con::clamp_floor(std::round(std::fabs(static_cast<double>(v)) * scale), 0, 1'000'000'000'000);
-    const auto p = con::clamp_floor(scale, 1, 1'000'000);
-    const bool negative = v < 0 && n != 0;
-    std::string digits = std::to_string(n / p);
-    std::string s = plus ? digits : (negative ? "-" : "") + digits;
-    s = s.size() > whole ? "%" + s : blanks(whole - s.size()) + s;
-    if (plus) s = (negative ? "-" : "+") + s;
-    if (decimals > 0) {
-        std::string frac = std::to_string(n % p);
-        s += "." + std::string(static_cast<std::size_t>(decimals) - frac.size(), '0') + frac;
-    }
-    return s;
-}
-
-// A print template with its values: the text before each field, the field, and after the last
-// value the text up to the next field or the end.
-std::string fill(std::string_view t, std::initializer_list<float> values) {
-    std::string out;
-    auto v = values.begin();
-    for (std::size_t i = 0; i < t.size();) {
-        const bool plus = t[i] == '+' && i + 1 < t.size() && t[i + 1] == '#';
-        if (t[i] != '#' && !plus) {
-            out += t[i++];
-            continue;
-        }
-        if (v == values.end()) break;
-        if (plus) ++i;
-        std::size_t whole = 0;
-        int decimals = 0;
-        while (i < t.size() && t[i] == '#') ++whole, ++i;
-        if (i + 1 < t.size() && t[i] == '.' && t[i + 1] == '#')
-            for (++i; i < t.size() && t[i] == '#'; ++i) ++decimals;
-        out += field(*v++, whole, decimals, plus);
-    }
-    return out;
-}
 
 // The lines a cleared screen receives: text items with the fit test, template output without
 // it, wrap at column 80.
@@ -138,130 +55,19 @@ struct Out {
     }
 };
 
-// An 80-column row with texts placed from their columns on.
-std::string at(std::initializer_list<std::pair<int, std::string>> parts) {
-    std::string r(80, ' ');
-    for (const auto& [col, text] : parts) r.replace(static_cast<std::size_t>(col) - 1, text.size(), text);
-    return r;
-}
-
 // ---------------------------------------------------------------------------------------------
-// The rules' tables, as the referee needs them.
-
-// Rows: the attacker's level CS, MS, MF, CF; columns: the defender's level CF, MF, MS, CS.
-using Grid = std::array<std::array<const char*, 4>, 4>;
-const Grid melee_block = {{{"A*3", "A*2", "A*1", "Block"},
-                           {"A*2", "A*1", "Block", "DTA"},
-                           {"DF", "Block", "DTA", "DTA"},
-                           {"BF", "AF", "DTA", "DTA"}}};
-const Grid melee_counterstrike = {{{"A*4", "A*3", "A*1", "B*2"},
-                                   {"A*3", "A*2", "B*1", "D*1"},
-                                   {"DF", "Block", "D*1", "D*2"},
-                                   {"BF", "AF", "D*2", "D*3"}}};
-const Grid melee_dodge = {{{"A*3", "A*2", "A*1", " * "},
-                           {"A*2", "A*1", " * ", " * "},
-                           {"DS", " * ", " * ", "DTA"},
-                           {"BS", "AS", "DTA", "DTA"}}};
-const Grid melee_ignore = {{{"A*4", "A*4", "A*4", "A*4"},
-                            {"A*3", "A*3", "A*3", "A*3"},
-                            {"A*1", "A*1", "A*1", "A*1"},
-                            {"DTA", "DTA", "DTA", "DTA"}}};
-const Grid missile_block = {{{"M*3", "M*2", "M*1", "Block"},
-                             {"M*2", "M*1", "Block", "Block"},
-                             {" * ", " * ", " * ", " * "},
-                             {"Wild", "Wild", "Wild", "Wild"}}};
-const Grid missile_dodge = {{{"M*3", "M*2", "M*1", " * "},
-                             {"M*2", "M*1", " * ", " * "},
-                             {" * ", " * ", " * ", " * "},
-                             {"Wild", "Wild", "Wild", "Wild"}}};
-const Grid missile_other = {{{"M*3", "M*3", "M*3", "M*3"},
-                             {"M*2", "M*2", "M*2", "M*2"},
-                             {" * ", " * ", " * ", " * "},
-                             {"Wild", "Wild", "Wild", "Wild"}}};
-
-struct Loc {
-    float bound;  // 0: the last row, which takes every higher roll
-    const char* name;
-};
-const std::vector<Loc> high_table = {{16, "Skull"},     {30, "Face"},  {46, "Neck"},    {58, "Shoulder"},
-                                     {70, "Upper Arm"}, {74, "Elbow"}, {82, "Forearm"}, {86, "Hand"},
-                                     {96, "Thorax"},    {0, "Abdomen"}};
-const std::vector<Loc> body_table = {{6, "Skull"},   {11, "Face"},     {16, "Neck"},  {28, "Shoulder"},
-                                     {34, "Upper Arm"}, {36, "Elbow"}, {40, "Forearm"}, {44, "Hand"},
-                                     {61, "Thorax"},  {71, "Abdomen"}, {75, "Groin"}, {81, "Hip"},
-                                     {89, "Thigh"},   {91, "Knee"},    {97, "Calf"},  {0, "Foot"}};
-const std::vector<Loc> low_table = {{7, "Forearm"}, {13, "Hand"},  {20, "Thorax"}, {30, "Abdomen"}, {36, "Groin"},
-                                    {50, "Hip"},    {71, "Thigh"}, {79, "Knee"},   {93, "Calf"},    {0, "Foot"}};
-const std::vector<Loc> four_legged_table = {{16, "Skull"},   {26, "Neck"},    {30, "Foreleg"}, {50, "Thorax"},
-                                            {85, "Abdomen"}, {95, "Hindleg"}, {0, "Tail"}};
-
-// An injury block: per aspect (Blunt, Edge, Point) its cells, each the initial of the text's
-// severity word followed by the injury code.
-struct InjuryBlock {
-    const char* location;  // nullptr: the foot block, which takes every other location
-    bool paired;
-    const char* suffix;
-    std::array<const char*, 3> lines;
-};
-const char* const head5 = "m M1,s S2,s S3,k K4,k K5";
-const char* const face5 = "m M1,s S2,s S3,g G4,k K5";
-const char* const arm4b = "mFM1,sFS2,gFS3,kFG4";
-const char* const arm4e = "mFM1,sFS3,gFG4,gFG4A";
-const char* const arm4p = "mFM1,sFS2,sFS3,gFG4A";
-const char* const joint5b = "mFM1,sFS2,sFS3,gFG4,gFG5A";
-const char* const joint5e = "mFM1,sFS2,sFS3,gFG4,gFG4A";
-const char* const knee5b = "mSM1,sSS2,sSS3,gSG4,gSG5A";
-const char* const knee5e = "mSM1,sSS2,sSS3,gSG4,gSG4A";
-const char* const calf4b = "mSM1,sSS2,gSS3,kSG4A";
-const char* const calf4e = "mSM1,sSS3,gSG4,gSG4A";
-const char* const calf4p = "mSM1,sSS2,sSS3,gSG4A";
-const char* const hip5 = "mSM1,sSS2,sSS3,gSG4,kSK4";
-const char* const shoulder5 = "mFM1,sFS2,sFS3,gFG4,kFK5";
-const char* const groin5 = "m M1,s S2,s S3,g G4,g G5A";
-const std::vector<InjuryBlock> injury_blocks = {
-    {"Skull", false, " skull.", {head5, head5, head5}},
-    {"Face", false, " face.", {face5, face5, face5}},
-    {"Neck", false, " neck.", {head5, "m M1,s S2,s S3,k K4,k K5A", "m M1,s S2,s S3,k K4,k K5A"}},
-    {"Shoulder", true, " shoulder.", {shoulder5, "mFM1,sFS2,sFS3,gFG4,kFK4", shoulder5}},
-    {"Upper Arm", true, " upper arm.", {arm4b, arm4e, arm4p}},
-    {"Foreleg", true, " foreleg.", {arm4b, arm4e, arm4p}},
-    {"Elbow", true, " elbow.", {joint5b, joint5e, joint5b}},
-    {"Forearm", true, " forarm.", {arm4b, arm4e, arm4p}},
-    {"Hand", true, " hand.", {joint5b, joint5e, joint5b}},
-    {"Thorax", false, " thorax.", {face5, face5, face5}},
-    {"Abdomen", false, " abdomen.", {head5, head5, head5}},
-    {"Groin", false, " groin.", {groin5, groin5, groin5}},
-    {"Hip", true, " hip.", {hip5, hip5, hip5}},
-    {"Thigh", true, " thigh.", {"mSM1,sSS2,sSS3,gSG4,k K5A", "mSM1,sSS2,sSS3,gSG4,kSK4A", "mSM1,sSS2,sSS3,gSG4,kSK5A"}},
-    {"Knee", true, " knee.", {knee5b, knee5e, knee5b}},
-    {"Calf", true, " calf.", {calf4b, calf4e, calf4p}},
-    {"Hindleg", true, " hindleg.", {calf4b, calf4e, calf4p}},
-    {nullptr, true, " foot.", {knee5b, knee5e, knee5b}},
-};
-
-std::string injury_prefix(const std::string& aspect, char word) {
-    static const char* const blunt[] = {"minor Bruise to the", "serious fracture of the", "grievous crush of the",
-                                        "killing bash to the"};
-    static const char* const edge[] = {"minor cut to the", "serious cut to the", "grievous cut to the",
-                                       "killing cut to the"};
-    static const char* const point[] = {"minor stab to the", "serious stab to the", "grievous stab to the",
-                                        "killing stab to the"};
-    const int w = word == 'm' ? 0 : word == 's' ? 1 : word == 'g' ? 2 : 3;
-    return aspect == "Blunt" ? blunt[w] : aspect == "Edge" ? edge[w] : point[w];
-}
-
 // The finding of the wounds report for a record's aspect letter, severity letter and level.
 std::string finding(char aspect, char severity, float level) {
     if (aspect == 'M') aspect = 'P';
     if (severity == 'K') severity = 'G';
-    if (aspect == 'B')
-        return severity == 'M' ? " Swelling." : severity == 'S' ? " Simple Fracture." : " Compound Fracture, bleeding.";
-    if (aspect == 'E') {
-        if (severity == 'G') return joined(3 * level) + " inch long, bleeding gash.";
-        return joined(severity == 'S' ? 2 * level : level) + " inch long gash.";
+    for (const ExpectedTreatment& t : expected_treatments) {
+        if (t.aspect[0] != aspect || t.severity[0] != severity) continue;
+        if (t.factor == 0) return std::string(t.finding);
+        const float size = t.factor * level;
+        return joined(t.whole ? std::floor(size) : size) + std::string(t.finding);
     }
-    if (severity == 'G') return joined(std::floor(1.5f * level)) + "inch deep, bleeding";
-    return joined(level) + " inch deep.";
+    ADD_FAILURE() << "no treatment row " << aspect << " " << severity;
+    return "";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -416,25 +222,15 @@ Fighter mastiff() {
 struct Bands {
     std::array<float, 4> limit, impact;
 };
-const Bands shortbow{{20, 40, 80, 160}, {6, 5, 4, 3}};
-const Bands javelin{{8, 16, 32, 64}, {7, 6, 5, 4}};
-const Bands blowgun{{5, 10, 20, 40}, {0, 0, 0, 0}};
+Bands bands_of(const ExpectedMissileRow& m) { return {{m.r1, m.r2, m.r3, m.r4}, {m.i1, m.i2, m.i3, m.i4}}; }
+const Bands shortbow = bands_of(expected_missile_rows[1]);
+const Bands javelin = bands_of(expected_missile_rows[10]);
+const Bands blowgun = bands_of(expected_missile_rows[5]);
 
-// Display names of the generic NPCs in table order; the menu lists them in passes by first
-// letter and in table order within a letter.
-const std::vector<std::string> generic_npcs = {
-    "Lia-Kavair", "Man at Arms", "Feudal Squire", "Thug", "Feudal, landed Knight", "Feudal, Knight Bachelor",
-    "Feudal, Yeoman Scout", "Feudal, Yeoman Spearman", "Viking Huscarl, Sword", "Viking Huscarl, Battleaxe",
-    "Viking Clansman, Regular", "Viking Clansman, Reserve", "Fighting Order, Scout",
-    "Fighting Order, Infantry, Elite", "Fighting Order, Infantry, Regular", "Fighting Order, Knight Commander",
-    "Gladiator, Elite", "Gladiator, Elite, unarmored", "Gladiator, unarmored", "Brigand, Leader", "Brigand, common",
-    "Brigand, poor", "Lia-Kavair, Thug", "Lia-Kavair, Thief", "Lia-Kavair, Beggar", "Lia-Kavair, Assassin",
-    "Priest, Agrik", "Priest, Larani", "Monk", "Priest, Naveh", "Sindarin Knight", "Sindarin Guardian",
-    "Imperial Legionnaire, Scout", "Imperial Legionnaire, Red Guard", "Imperial Legionnaire, Spearman",
-    "Imperial Legionnaire, Reserve", "Imperial Militia", "Khuzdul, Elite High Guard", "Khuzdul, High Guard",
-    "Khuzdul, Low Guard Elite", "Khuzdul, Low Guard", "Khuzdul, Low Guard Spear"};
-const std::vector<std::string> animals = {"Bear, black", "Bear, brown", "Bear, Snow", "Mastiff", "Wolfhound", "Wolf",
-                                          "Snowwolf", "Dejekra", "Cheetah", "Cougar", "Dracofelas", "Lion", "Tiger"};
+// The names of the generic NPCs and of the animals in table order; the menu lists a group's
+// names in passes by first letter and in table order within a letter.
+const std::vector<std::string> generic_npcs = expected_group_names("GC");
+const std::vector<std::string> animals = expected_group_names("AN");
 
 std::vector<std::string> menu_order(const std::vector<std::string>& names) {
     std::vector<std::string> menu;
@@ -459,7 +255,7 @@ std::vector<std::string> enemy_menu_lines(const std::vector<std::string>& names,
     for (std::size_t i = 0; i < menu.size(); i += 2) {
         std::string row = fill("##. ", {static_cast<float>(i + 1)}) + menu[i];
         if (i + 1 < menu.size())
-            row = trimmed(at({{1, row}, {40, fill("##. ", {static_cast<float>(i + 2)}) + menu[i + 1]}}));
+            row = trimmed(line({{1, row}, {40, fill("##. ", {static_cast<float>(i + 2)}) + menu[i + 1]}}));
         lines.push_back(row);
         if (!long_group && i + 1 < menu.size()) lines.push_back("");
     }
@@ -603,12 +399,6 @@ std::string rate(float roll, float target) {
     const bool critical = roll / 5 == std::floor(roll / 5);
     if (target >= roll) return critical ? "CS" : "MS";
     return critical ? "CF" : "MF";
-}
-
-std::string cell(const Grid& g, const std::string& attacker, const std::string& defender) {
-    const std::size_t row = attacker == "CS" ? 0 : attacker == "MS" ? 1 : attacker == "MF" ? 2 : 3;
-    const std::size_t column = defender == "CF" ? 0 : defender == "MF" ? 1 : defender == "MS" ? 2 : 3;
-    return g[row][column];
 }
 
 std::string default_aspect(float b, float e, float p) {
@@ -799,14 +589,15 @@ void Referee::strike(int striker, int victim, float dice) {
     if (letter == "P") aspect_ = "Point";
 
     const float location_roll = gen.d100();
-    const auto& table = aim_ == "Low"    ? low_table
-                        : aim_ == "High" ? high_table
-                        : aim_ == "4leg" ? four_legged_table
-                                         : body_table;
-    std::string location = table.back().name;
-    for (const Loc& l : table)
-        if (l.bound == 0 || l.bound > location_roll) {
-            location = l.name;
+    using Locations = std::span<const ExpectedLocation>;
+    const Locations table = aim_ == "Low"    ? Locations(expected_low)
+                            : aim_ == "High" ? Locations(expected_high)
+                            : aim_ == "4leg" ? Locations(expected_four_legged)
+                                             : Locations(expected_body);
+    std::string location(table.back().location);
+    for (const ExpectedLocation& l : table)
+        if (l.bound == 0 || static_cast<float>(l.bound) > location_roll) {
+            location = l.location;
             break;
         }
     now_->events.push_back(location);
@@ -825,31 +616,25 @@ void Referee::strike(int striker, int victim, float dice) {
     if (damage < 1) {
         hit_text += "(" + location + ").";
     } else {
-        const InjuryBlock* block = &injury_blocks.back();
-        for (const InjuryBlock& b : injury_blocks)
-            if (b.location && location == b.location) {
+        const ExpectedBlock* block = &expected_blocks[std::size(expected_blocks) - 1];  // the foot block
+        for (const ExpectedBlock& b : expected_blocks)
+            if (!b.location.empty() && location == b.location) {
                 block = &b;
                 break;
             }
         std::string side_word;
         if (block->paired) side_word = gen.d100() > 50 ? " left" : " right";
-        const int line = aspect_ == "Blunt" ? 0 : aspect_ == "Edge" ? 1 : 2;
-        std::vector<std::string> cells;
-        std::stringstream cell_text(block->lines[static_cast<std::size_t>(line)]);
-        for (std::string c; std::getline(cell_text, c, ',');) cells.push_back(c);
-        const std::vector<float> bounds =
-            cells.size() == 5 ? std::vector<float>{5, 9, 13, 17} : std::vector<float>{9, 13, 17};
-        std::size_t taken = cells.size() - 1;
-        for (std::size_t i = 0; i < bounds.size(); ++i)
-            if (damage < bounds[i]) {
-                taken = i;
+        const std::vector<ExpectedInjury> cells = expected_injuries(*block, aspect_);
+        const ExpectedInjury* taken = &cells.back();
+        for (const ExpectedInjury& c : cells)
+            if (c.threshold != 0 && damage < static_cast<float>(c.threshold)) {
+                taken = &c;
                 break;
             }
-        const char word = cells[taken][0];
-        code = cells[taken].substr(1);
-        std::string prefix = injury_prefix(aspect_, word);
-        if (location == "Forearm" && aspect_ == "Blunt" && word == 'k') prefix = "killing bash of the";
-        hit_text = prefix + side_word + block->suffix;
+        code = taken->code;
+        std::string prefix = expected_prefix(aspect_, taken->severity);
+        if (location == "Forearm" && aspect_ == "Blunt" && taken->severity == "killing") prefix = forearm_bash;
+        hit_text = prefix + side_word + std::string(block->suffix);
         injury_level = digit_value(code[2]);
         v.log.push_back(letter + code + " " + hit_text);
         if (code[1] == 'G' || code[1] == 'K') v.bleeding += 1;
@@ -1066,12 +851,7 @@ void Referee::play(const Turn& t) {
     // The levels, the table and the result.
     const std::string attacker_level = rate(attacker_roll, attacker_target);
     const std::string defender_level = rate(defender_roll, defender_target);
-    const Grid& grid = a.strike_aspect == "M"
-                           ? (defense == "Block" ? missile_block : defense == "Dodge" ? missile_dodge : missile_other)
-                           : (defense == "Block" ? melee_block
-                              : defense == "Counterstrike" ? melee_counterstrike
-                              : defense == "Dodge" ? melee_dodge : melee_ignore);
-    result_ = cell(grid, attacker_level, defender_level);
+    result_ = expected_exchange_cell(a.strike_aspect == "M", defense, attacker_level, defender_level);
     if (rules.dta_as_d0 && result_ == "DTA") result_ = "D*0";
     now_->result = result_;
     auto roll_line = [this](float target, float roll, const std::string& name, const std::string& l) {
@@ -1189,28 +969,6 @@ std::string missing(const Referee& r, const std::vector<Wanted>& wanted) {
 // ---------------------------------------------------------------------------------------------
 // Running a fight.
 
-// A folder of its own holding the character file, made the current folder for the run.
-struct InTempFolder {
-    fs::path old = fs::current_path();
-    fs::path dir;
-    explicit InTempFolder(const std::string& me_dat) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("whole-run-" + std::to_string(::getpid()) + "-" + (info ? info->name() : "x"));
-        fs::create_directories(dir);
-        if (me_dat.empty())
-            fs::copy_file(fs::path(SOURCE_DIR) / "data" / "ME.dat", dir / "ME.dat",
-                          fs::copy_options::overwrite_existing);
-        else
-            std::ofstream(dir / "ME.dat", std::ios::binary) << me_dat;
-        fs::current_path(dir);
-    }
-    ~InTempFolder() {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-};
-
 struct WholeRun : ::testing::Test, FightFixture {
     std::vector<Shot> shots;
 
@@ -1326,27 +1084,27 @@ void plan_man_at_arms(Referee& r) {
     Check example_sheet = [](const Shot& s) {
         const std::vector<std::string> rows = {
             " Man at Arms",
-            at({{1, "                                 B  E  P"}, {69, "B  E  P  F"}}),
+            line({{1, "                                 B  E  P"}, {69, "B  E  P  F"}}),
             " Spear        WQ11 A:105 / 80    4  0  7",
-            at({{1, " Round Shield WQ13 D:100 / 75    2  0  0"}, {57, " Skull      6 10  6  2"}}),
+            line({{1, " Round Shield WQ13 D:100 / 75    2  0  0"}, {57, " Skull      6 10  6  2"}}),
             "",
             " Encumbrance / Wounds  5 /  0",
             "",
-            at({{1, " Initiative           86"}, {57, " Shoulder   6  4  3  5"}}),
-            at({{1, " Dodge                66 / 41"}, {57, " Upper Arm  6  4  3  5"}}),
-            at({{57, " Elbow      1  1  1  1"}}),
-            at({{1, " Endurance            13 /  8"}, {57, " Forearm    1  1  1  1"}}),
+            line({{1, " Initiative           86"}, {57, " Shoulder   6  4  3  5"}}),
+            line({{1, " Dodge                66 / 41"}, {57, " Upper Arm  6  4  3  5"}}),
+            line({{57, " Elbow      1  1  1  1"}}),
+            line({{1, " Endurance            13 /  8"}, {57, " Forearm    1  1  1  1"}}),
             " Agility              13 /  8",
             " Dexterity            14 /  9",
-            at({{57, " Thorax     6  4  3  5"}}),
-            at({{57, " Abdomen    6  4  3  5"}}),
-            at({{57, " Groin      6  4  3  5"}}),
-            at({{57, " Hip        6  4  3  5"}}),
+            line({{57, " Thorax     6  4  3  5"}}),
+            line({{57, " Abdomen    6  4  3  5"}}),
+            line({{57, " Groin      6  4  3  5"}}),
+            line({{57, " Hip        6  4  3  5"}}),
             "",
-            at({{57, " Thigh      1  1  1  1"}}),
-            at({{57, " Knee       1  1  1  1"}}),
-            at({{57, " Calf       3  5  4  4"}}),
-            at({{57, " Foot       3  5  4  4"}}),
+            line({{57, " Thigh      1  1  1  1"}}),
+            line({{57, " Knee       1  1  1  1"}}),
+            line({{57, " Calf       3  5  4  4"}}),
+            line({{57, " Foot       3  5  4  4"}}),
             "",
             " (B)lock 75 % (D)odge 41 % (C)ounterstrike 80 % (I)gnore",
         };
@@ -1376,7 +1134,8 @@ const std::vector<Wanted> man_at_arms_wanted = {
     {1, "A*4"}, {2, "A*"}, {3, "Block"}, {3, "Broadsword   damaged!"}, {5, " * "}, {6, "B*"}, {7, "D*"}, {9, "DTA"}};
 
 TEST_F(WholeRun, ManAtArmsFight) {
-    InTempFolder here("");
+    TempFolder here("whole-run");
+    here.copy_sample_character();
     Referee r(man_at_arms_time, man_at_arms_rules, walter(), man_at_arms(), shortbow);
     plan_man_at_arms(r);
     EXPECT_EQ(missing(r, man_at_arms_wanted), "");
@@ -1421,7 +1180,8 @@ const std::vector<Wanted> mastiff_wanted = {{1, "BF"}, {2, "A*"}, {3, "M*3"}, {5
                                            {6, "B*"}, {7, "D*"}, {7, "not dodged"}};
 
 TEST_F(WholeRun, MastiffFight) {
-    InTempFolder here(tamsin_file);
+    TempFolder here("whole-run");
+    here.write("ME.dat", tamsin_file);
     Referee r(mastiff_time, mastiff_rules, tamsin(), mastiff(), javelin);
     plan_mastiff(r);
     EXPECT_EQ(missing(r, mastiff_wanted), "");
@@ -1465,7 +1225,8 @@ const std::vector<Wanted> thug_wanted = {{1, "D*0"}, {1, "not dodged"}, {1, "Sku
                                         {4, "A*"},  {5, "Club damaged!"}, {7, "M*3"}};
 
 TEST_F(WholeRun, ThugFight) {
-    InTempFolder here(orrin_file);
+    TempFolder here("whole-run");
+    here.write("ME.dat", orrin_file);
     Referee r(thug_time, thug_rules, orrin(), thug(), blowgun);
     plan_thug(r);
     EXPECT_EQ(missing(r, thug_wanted), "");
@@ -1476,7 +1237,8 @@ TEST_F(WholeRun, ThugFight) {
 // half-turn, and between two of them the wounds' invariants and the blood lost at the heads of
 // the loop (the bleeding count once per head, twice across a shot).
 TEST_F(WholeRun, LongFightScript) {
-    InTempFolder here("");
+    TempFolder here("whole-run");
+    here.copy_sample_character();
     play_script("long_fight.script");
     std::vector<float> half_turns;
     for (float ht = 1; ht <= 30; ++ht)
@@ -1512,7 +1274,8 @@ TEST_F(WholeRun, LongFightScript) {
 // from the generator seeded at its time of day (the character's roll is the first draw, the
 // bear's the second).
 TEST_F(WholeRun, WindowFightScript) {
-    InTempFolder here("");
+    TempFolder here("whole-run");
+    here.copy_sample_character();
     play_script("window_fight.script");
     ASSERT_EQ(shots.size(), 9u);
     Referee r(0, {}, walter(), Fighter{}, shortbow);
@@ -1534,7 +1297,7 @@ TEST_F(WholeRun, WindowFightScript) {
         " Bear, black tries to dodge the attack.", "",
         fill("###/##", {60, roll}) + " Walter Greenhill" + fill(" rolls### - ", {roll}) + level, "",
         fill("###/##", {bear_target, bear_roll}) + " Bear, black" + fill(" rolls### - ", {bear_roll}) + bear_level, "",
-        std::string(" Result : ") + cell(melee_dodge, level, bear_level)};
+        std::string(" Result : ") + expected_exchange_cell(false, "Dodge", level, bear_level)};
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(trimmed(shots[4].rows[i]), trimmed(rows[i])) << "row " << i + 1;
 
@@ -1569,3 +1332,4 @@ TEST(WholeRunTimes, DISABLED_Find) {
 }
 
 }  // namespace
+
