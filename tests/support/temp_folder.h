@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder of its own, made the current folder for as long as it lives; the program
 // reads ME.dat from the current folder.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -17,4 +19,12 @@ public:
 
 private:
     std::filesystem::path old_, dir_;
+};
+
+// A test in a fresh folder of its own.
+class InTempFolder : public ::testing::Test {
+protected:
+    void write(const std::string& name, const std::string& bytes) const { here_.write(name, bytes); }
+
+    TempFolder here_{"test"};
 };

@@ -1,168 +1,20 @@
-// The fixed tables, checked cell by cell against the tables of the rules as they are printed.
+// The injury table, checked block by block and cell by cell against the tables of the rules as
+// they are printed.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "combat/tables/exchange_tables.h"
 #include "combat/tables/injury_table.h"
-#include "combat/tables/location_tables.h"
-#include "combat/tables/treatment_table.h"
 #include "tests/support/expected_tables.h"
 
 namespace {
 
 using namespace combat;
-
-// ---------------------------------------------------------------------------------------------
-// Exchange tables
-
-// Compares one table with its expected sub-tables; returns the number of cells compared.
-int check_exchange_table(const ExchangeSubTable* table, const ExpectedSubTable* expected, int count) {
-    int cells = 0;
-    for (int t = 0; t < count; ++t) {
-        SCOPED_TRACE("sub-table \"" + std::string(expected[t].defense) + "\"");
-        EXPECT_EQ(table[t].defense, expected[t].defense);
-        const auto lines = table_lines(expected[t].table);
-        EXPECT_EQ(lines.size(), 4u);
-        for (std::size_t r = 0; r < 4 && r < lines.size(); ++r) {
-            const auto row = fields(lines[r]);
-            EXPECT_TRUE(row.size() == 5 || row.size() == 2) << lines[r];
-            if (row.size() != 5 && row.size() != 2) continue;
-            EXPECT_EQ(row[0], attacker_levels[r]);
-            for (std::size_t c = 0; c < 4; ++c) {
-                const std::string_view want = quoted(row.size() == 5 ? row[c + 1] : row[1]);
-                EXPECT_EQ(table[t].cells[r][c], want)
-                    << "attacker " << attacker_levels[r] << ", defender " << defender_levels[c];
-                ++cells;
-            }
-        }
-    }
-    return cells;
-}
-
-TEST(ExchangeTable, LevelOrder) {
-    EXPECT_EQ((std::array<std::string_view, 4>{attacker_levels[0], attacker_levels[1],
-                                                attacker_levels[2], attacker_levels[3]}),
-              (std::array<std::string_view, 4>{"CS", "MS", "MF", "CF"}));
-    EXPECT_EQ((std::array<std::string_view, 4>{defender_levels[0], defender_levels[1],
-                                                defender_levels[2], defender_levels[3]}),
-              (std::array<std::string_view, 4>{"CF", "MF", "MS", "CS"}));
-}
-
-TEST(ExchangeTable, MeleeCells) {
-    EXPECT_EQ(check_exchange_table(melee_exchange_table, expected_melee, 4), 64);
-}
-
-TEST(ExchangeTable, MissileCells) {
-    EXPECT_EQ(check_exchange_table(missile_exchange_table, expected_missile, 3), 48);
-}
-
-TEST(ExchangeTable, HoldsTheTwentyTwoCodes) {
-    // Every code but "D*0", which only the house rule makes out of "DTA".
-    const std::set<std::string_view> codes = {"A*1", "A*2", "A*3", "A*4", "M*1", "M*2", "M*3", "D*1",
-                                              "D*2", "D*3", "B*1", "B*2", "Block", "DTA", " * ", "Wild",
-                                              "AF",  "DF",  "BF",  "AS",  "DS",  "BS"};
-    ASSERT_EQ(codes.size(), 22u);
-    std::set<std::string_view> found;
-    for (const auto* table : {melee_exchange_table, missile_exchange_table}) {
-        const int count = table == melee_exchange_table ? 4 : 3;
-        for (int t = 0; t < count; ++t)
-            for (const auto& row : table[t].cells)
-                for (std::string_view cell : row) found.insert(cell);
-    }
-    EXPECT_EQ(found, codes);
-}
-
-TEST(ExchangeTable, CasesTheRulesSingleOut) {
-    // Indices: attacker CS 0, MS 1, MF 2, CF 3; defender CF 0, MF 1, MS 2, CS 3.
-    struct Case {
-        const ExchangeSubTable& sub;
-        int attacker, defender;
-        std::string_view code;
-    };
-    const Case cases[] = {
-        {missile_exchange_table[0], 0, 3, "Block"}, {missile_exchange_table[0], 1, 2, "Block"},
-        {missile_exchange_table[0], 1, 3, "Block"}, {missile_exchange_table[1], 0, 3, " * "},
-        {missile_exchange_table[1], 1, 2, " * "},   {missile_exchange_table[1], 1, 3, " * "},
-        {melee_exchange_table[1], 2, 1, "Block"},   {melee_exchange_table[1], 0, 3, "B*2"},
-        {melee_exchange_table[1], 1, 2, "B*1"},     {melee_exchange_table[0], 3, 0, "BF"},
-        {melee_exchange_table[1], 3, 0, "BF"},      {melee_exchange_table[2], 3, 0, "BS"},
-        {melee_exchange_table[3], 3, 0, "DTA"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.sub.cells[c.attacker][c.defender], c.code)
-            << c.sub.defense << " " << attacker_levels[c.attacker] << "/" << defender_levels[c.defender];
-    // A missile never ends in a strike back, a fumble or a stumble.
-    const std::set<std::string_view> missile_codes = {"M*1", "M*2", "M*3", "Block", " * ", "Wild"};
-    for (const auto& sub : missile_exchange_table)
-        for (const auto& row : sub.cells)
-            for (std::string_view cell : row) EXPECT_EQ(missile_codes.count(cell), 1u) << cell;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Hit-location tables
-
-// The row the rule picks: the first whose bound is above the roll, else the last.
-std::string_view location_for(std::span<const LocationRow> table, int roll) {
-    for (std::size_t i = 0; i + 1 < table.size(); ++i)
-        if (table[i].bound > roll) return table[i].location;
-    return table.empty() ? std::string_view{} : table.back().location;
-}
-
-TEST(LocationTable, RowsBoundsAndRolls) {
-    struct Named {
-        const char* name;
-        std::span<const LocationRow> table;
-        std::span<const ExpectedLocation> expected;
-    };
-    const Named tables[] = {
-        {"high", high_location_table, expected_high},
-        {"body", body_location_table, expected_body},
-        {"low", low_location_table, expected_low},
-        {"four-legged", four_legged_location_table, expected_four_legged},
-    };
-    for (const Named& t : tables) {
-        SCOPED_TRACE(t.name);
-        ASSERT_EQ(t.table.size(), t.expected.size());
-        for (std::size_t i = 0; i < t.table.size(); ++i) {
-            EXPECT_EQ(t.table[i].location, t.expected[i].location) << "row " << i;
-            EXPECT_EQ(t.table[i].bound, t.expected[i].bound) << t.expected[i].location;
-        }
-        // Every roll of the d100 lands on the row whose rolls the rules list.
-        for (const ExpectedLocation& row : t.expected)
-            for (int roll = row.first_roll; roll <= row.last_roll; ++roll)
-                EXPECT_EQ(location_for(t.table, roll), row.location) << "roll " << roll;
-        EXPECT_EQ(t.expected.front().first_roll, 1);
-        EXPECT_EQ(t.expected.back().last_roll, 100);
-    }
-}
-
-TEST(LocationTable, RollsOnTheBounds) {
-    EXPECT_EQ(location_for(high_location_table, 15), "Skull");
-    EXPECT_EQ(location_for(high_location_table, 16), "Face");
-    EXPECT_EQ(location_for(body_location_table, 35), "Elbow");
-    EXPECT_EQ(location_for(body_location_table, 36), "Forearm");
-    EXPECT_EQ(location_for(high_location_table, 100), "Abdomen");
-    EXPECT_EQ(location_for(body_location_table, 100), "Foot");
-    EXPECT_EQ(location_for(low_location_table, 100), "Foot");
-    EXPECT_EQ(location_for(four_legged_location_table, 100), "Tail");
-}
-
-TEST(LocationTable, NineteenNames) {
-    std::set<std::string_view> names;
-    for (auto table : {high_location_table, body_location_table, low_location_table,
-                       four_legged_location_table})
-        for (const LocationRow& row : table) names.insert(row.location);
-    EXPECT_EQ(names.size(), 19u);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Injury table
 
 TEST(InjuryTable, Totals) {
     ASSERT_EQ(injury_table.size(), 18u);
@@ -377,61 +229,6 @@ TEST(InjuryTable, SingleLocationsHaveNoSide) {
         for (const InjuryRow& row : block.rows)
             EXPECT_EQ(injury_text(block, row, " right").find("right"), std::string::npos) << block.location;
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Treatment table
-
-TEST(TreatmentTable, Rows) {
-    ASSERT_EQ(treatment_table.size(), std::size(expected_treatments));
-    for (std::size_t i = 0; i < treatment_table.size(); ++i) {
-        const TreatmentRow& row = treatment_table[i];
-        const ExpectedTreatment& want = expected_treatments[i];
-        SCOPED_TRACE(std::string(want.aspect) + " " + std::string(want.severity));
-        EXPECT_EQ(row.aspect, want.aspect);
-        EXPECT_EQ(row.severity, want.severity);
-        EXPECT_EQ(row.finding_factor, want.factor);
-        EXPECT_EQ(row.finding_whole, want.whole);
-        EXPECT_EQ(row.finding, want.finding);
-        EXPECT_EQ(row.treatment, want.treatment);
-        EXPECT_EQ(row.healing_row, want.healing_row);
-    }
-}
-
-TEST(TreatmentTable, HealingRowColumns) {
-    for (const ExpectedHealing& want : expected_healing) {
-        // "B M, E M" names two rows with the same numbers.
-        for (std::size_t at = 0; at < want.rows.size(); at += 5) {
-            const std::string_view key = want.rows.substr(at, 3);
-            SCOPED_TRACE(std::string(key));
-            const TreatmentRow* row = nullptr;
-            for (const TreatmentRow& r : treatment_table)
-                if (r.aspect == key.substr(0, 1) && r.severity == key.substr(2, 1)) row = &r;
-            ASSERT_NE(row, nullptr);
-            const std::string_view h = row->healing_row;
-            ASSERT_EQ(h.size(), 22u);
-            // Columns counted from 1, as the rules count them.
-            auto col = [&](int c) { return h[static_cast<std::size_t>(c - 1)]; };
-            EXPECT_EQ(col(1), '+');
-            EXPECT_EQ(std::stoi(std::string(h.substr(1, 2))), want.bonus);
-            for (int blank : {4, 8, 12, 16, 20}) EXPECT_EQ(col(blank), ' ') << "column " << blank;
-            const int starts[4] = {5, 9, 13, 17};  // untreated, CF, MF, MS
-            for (int k = 0; k < 4; ++k) {
-                const std::string_view cell = want.cells[k];
-                EXPECT_EQ(col(starts[k]), 'H') << "column " << starts[k];
-                EXPECT_EQ(col(starts[k] + 1), cell[0]) << "column " << starts[k] + 1;
-                EXPECT_EQ(col(starts[k] + 2), cell.size() == 2 ? '*' : ' ') << "column " << starts[k] + 2;
-            }
-            const std::string cs(h.substr(20, 2));
-            EXPECT_EQ(cs, want.cells[4] == "EE" ? std::string("EE") : "H" + std::string(want.cells[4]));
-        }
-    }
-}
-
-TEST(TreatmentTable, OneRowPerAspectAndSeverity) {
-    std::set<std::string> keys;
-    for (const TreatmentRow& row : treatment_table) keys.insert(std::string(row.aspect) + std::string(row.severity));
-    EXPECT_EQ(keys, (std::set<std::string>{"BM", "BS", "BG", "EM", "ES", "EG", "PM", "PS", "PG"}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// The opponent table as built-in data: its items read by a small reader of the test's own, row by
+// row, with the missile rows behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
