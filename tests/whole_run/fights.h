@@ -1,6 +1,7 @@
 #pragma once
 // The fights of the whole-run tests: the characters and opponents, and for each fight its house
 // rules, its time of day, the keys the referee plans and what it is meant to show there.
+// build/find_times (tools/find_times.cpp) lists the times of day that give it.
 #include <string>
 #include <vector>
 

@@ -126,24 +126,5 @@ TEST_F(WholeRun, WindowFightScript) {
     expect_invariants(shots[4].foe, shots[8].foe);
 }
 
-// Not a test: lists the first times of day at which each fight's keys give what it is meant to
-// show, for choosing a time when a plan changes.
-void find_times(Rules rules, Fighter (*me)(), Fighter (*foe)(), Bands bands, void (*plan)(Referee&),
-                const std::vector<Wanted>& wanted) {
-    int found = 0;
-    for (int t = 0; t < 86400 && found < 5; ++t) {
-        Referee r(t, rules, me(), foe(), bands);
-        plan(r);
-        if (missing(r, wanted).empty()) std::printf(" %d", t), ++found;
-    }
-    std::printf("\n");
-}
-
-TEST(WholeRunTimes, DISABLED_Find) {
-    find_times(man_at_arms_rules, walter, man_at_arms, shortbow, plan_man_at_arms, man_at_arms_wanted);
-    find_times(mastiff_rules, tamsin, mastiff, javelin, plan_mastiff, mastiff_wanted);
-    find_times(thug_rules, orrin, thug, blowgun, plan_thug, thug_wanted);
-}
-
 }  // namespace
 
