@@ -43,6 +43,13 @@ Fighter walter() {
     return c;
 }
 
+const Bands shortbow = bands_of(expected_missile_rows[1]);
+const std::vector<std::string> animals = expected_group_names("AN");
+
+namespace {
+
+// A character with a javelin, a buckler and three armor entries, the third an "All" that covers
+// nothing because it does not stand first.
 const std::string tamsin_file = std::string("Tamsin Reed,H,140\nShortsword 10,70,40,2,5,5\nBuckler 11,10,60,2,0,0\n"
                                             "Javelin 10,0,65,0,0,6\n12,13,14\n60,55\n2,0\n3\nSkull,4,3,2,2\n"
                                             "Thorax,5,6,3,4\nAll,9,9,9,9\n") + extra_pairs;
@@ -66,6 +73,7 @@ Fighter tamsin() {
     return c;
 }
 
+// A character without armor, with endurance 12 and a blowgun.
 const std::string orrin_file = std::string("Orrin Vale,H,165\nBroadsword   12,75,50,3,6,4\n"
                                            "Round Shield 14,15,70,3,1,0\nBlowgun 05,0,40,0,0,1\n"
                                            "12,13,12\n55,60\n3,0\n0\n") + extra_pairs;
@@ -80,6 +88,7 @@ Fighter orrin() {
     return c;
 }
 
+// Rows of the built-in table given in full.
 Fighter man_at_arms() {
     Fighter c;
     c.name = "Man at Arms";
@@ -134,12 +143,10 @@ Fighter mastiff() {
     return c;
 }
 
-const Bands shortbow = bands_of(expected_missile_rows[1]);
 const Bands javelin = bands_of(expected_missile_rows[10]);
 const Bands blowgun = bands_of(expected_missile_rows[5]);
 
 const std::vector<std::string> generic_npcs = expected_group_names("GC");
-const std::vector<std::string> animals = expected_group_names("AN");
 
 // ---------------------------------------------------------------------------------------------
 // The fights.
@@ -267,5 +274,20 @@ void plan_thug(Referee& r) {
 
 const std::vector<Wanted> thug_wanted = {{1, "D*0"}, {1, "not dodged"}, {1, "Skull"}, {3, "dodged"},
                                         {4, "A*"},  {5, "Club damaged!"}, {7, "M*3"}};
+
+}  // namespace
+
+Referee PlannedFight::referee(double seconds) const {
+    Referee r(seconds, rules, me(), foe(), bands);
+    plan(r);
+    return r;
+}
+
+const PlannedFight man_at_arms_fight{"ManAtArmsFight", {false, true, false, false}, 9, walter, man_at_arms, shortbow, "",
+                                     plan_man_at_arms, man_at_arms_wanted};
+const PlannedFight mastiff_fight{"MastiffFight", {true, true, false, false}, 33, tamsin, mastiff, javelin, tamsin_file,
+                                 plan_mastiff, mastiff_wanted};
+const PlannedFight thug_fight{"ThugFight", {true, true, true, true}, 57, orrin, thug, blowgun, orrin_file, plan_thug,
+                              thug_wanted};
 
 }  // namespace whole_run

@@ -2,7 +2,7 @@
 // headless host. The character's rolls are typed in (house rule 2), which makes the results
 // controllable; the opponent's come from the generator. The referee (tests/support/referee.h)
 // plays the same fight by the rules beside the program; the fights it plans, and what each is
-// meant to show, are in fights.cpp.
+// meant to show, are in fights.h and fights.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,32 +20,24 @@ namespace {
 
 using namespace whole_run;
 
-TEST_F(WholeRun, ManAtArmsFight) {
+// A planned fight through the program at its time of day, in a folder with its character file.
+void play_planned(WholeRun& t, const PlannedFight& p) {
     TempFolder here("whole-run");
-    here.copy_sample_character();
-    Referee r(man_at_arms_time, man_at_arms_rules, walter(), man_at_arms(), shortbow);
-    plan_man_at_arms(r);
-    EXPECT_EQ(missing(r, man_at_arms_wanted), "");
-    play(r, man_at_arms_time);
+    if (p.character_file.empty()) {
+        here.copy_sample_character();
+    } else {
+        here.write("ME.dat", p.character_file);
+    }
+    const Referee r = p.referee(p.time);
+    EXPECT_EQ(missing(r, p.wanted), "");
+    t.play(r, p.time);
 }
 
-TEST_F(WholeRun, MastiffFight) {
-    TempFolder here("whole-run");
-    here.write("ME.dat", tamsin_file);
-    Referee r(mastiff_time, mastiff_rules, tamsin(), mastiff(), javelin);
-    plan_mastiff(r);
-    EXPECT_EQ(missing(r, mastiff_wanted), "");
-    play(r, mastiff_time);
-}
+TEST_F(WholeRun, ManAtArmsFight) { play_planned(*this, man_at_arms_fight); }
 
-TEST_F(WholeRun, ThugFight) {
-    TempFolder here("whole-run");
-    here.write("ME.dat", orrin_file);
-    Referee r(thug_time, thug_rules, orrin(), thug(), blowgun);
-    plan_thug(r);
-    EXPECT_EQ(missing(r, thug_wanted), "");
-    play(r, thug_time);
-}
+TEST_F(WholeRun, MastiffFight) { play_planned(*this, mastiff_fight); }
+
+TEST_F(WholeRun, ThugFight) { play_planned(*this, thug_fight); }
 
 // The long replay script: at every attack choice the attacker's sheet and the turn line of the
 // half-turn, and between two of them the wounds' invariants and the blood lost at the heads of
