@@ -1,3 +1,5 @@
+// The opponent table as built-in data: its items read by a small reader of the test's own, row by
+// row, with the missile rows behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "combat/tables/builtin_data.h"
 #include "console/checked.h"
+#include "tests/support/expected_tables.h"
 
 namespace {
 
@@ -136,60 +139,6 @@ protected:
     void SetUp() override { ASSERT_EQ(table().rows.size(), 98u); }
 };
 
-struct Named {
-    int row;
-    const char* code;
-    const char* name;
-};
-
-const std::vector<Named>& display_names() {
-    static const std::vector<Named> names = {
-        {39, "AN", "Bear, black"}, {40, "AN", "Bear, brown"}, {41, "AN", "Bear, Snow"},
-        {42, "AN", "Mastiff"}, {43, "AN", "Wolfhound"}, {44, "AN", "Wolf"}, {45, "AN", "Snowwolf"},
-        {50, "AN", "Dejekra"}, {51, "AN", "Cheetah"}, {52, "AN", "Cougar"}, {53, "AN", "Dracofelas"},
-        {54, "AN", "Lion"}, {55, "AN", "Tiger"},
-
-        {9, "GC", "Lia-Kavair"}, {10, "GC", "Man at Arms"}, {12, "GC", "Feudal Squire"},
-        {13, "GC", "Thug"}, {60, "GC", "Feudal, landed Knight"}, {61, "GC", "Feudal, Knight Bachelor"},
-        {62, "GC", "Feudal, Yeoman Scout"}, {63, "GC", "Feudal, Yeoman Spearman"},
-        {64, "GC", "Viking Huscarl, Sword"}, {65, "GC", "Viking Huscarl, Battleaxe"},
-        {66, "GC", "Viking Clansman, Regular"}, {67, "GC", "Viking Clansman, Reserve"},
-        {68, "GC", "Fighting Order, Scout"}, {69, "GC", "Fighting Order, Infantry, Elite"},
-        {70, "GC", "Fighting Order, Infantry, Regular"}, {71, "GC", "Fighting Order, Knight Commander"},
-        {72, "GC", "Gladiator, Elite"}, {73, "GC", "Gladiator, Elite, unarmored"},
-        {74, "GC", "Gladiator, unarmored"}, {75, "GC", "Brigand, Leader"}, {76, "GC", "Brigand, common"},
-        {77, "GC", "Brigand, poor"}, {78, "GC", "Lia-Kavair, Thug"}, {79, "GC", "Lia-Kavair, Thief"},
-        {80, "GC", "Lia-Kavair, Beggar"}, {81, "GC", "Lia-Kavair, Assassin"}, {82, "GC", "Priest, Agrik"},
-        {83, "GC", "Priest, Larani"}, {84, "GC", "Monk"}, {85, "GC", "Priest, Naveh"},
-        {86, "GC", "Sindarin Knight"}, {87, "GC", "Sindarin Guardian"},
-        {88, "GC", "Imperial Legionnaire, Scout"}, {89, "GC", "Imperial Legionnaire, Red Guard"},
-        {90, "GC", "Imperial Legionnaire, Spearman"}, {91, "GC", "Imperial Legionnaire, Reserve"},
-        {92, "GC", "Imperial Militia"}, {93, "GC", "Khuzdul, Elite High Guard"},
-        {94, "GC", "Khuzdul, High Guard"}, {95, "GC", "Khuzdul, Low Guard Elite"},
-        {96, "GC", "Khuzdul, Low Guard"}, {97, "GC", "Khuzdul, Low Guard Spear"},
-
-        {1, "NC", "Ombrel Tavisk"}, {2, "NC", "Vessa Drunmoor Halvik"}, {3, "NC", "Isbet Quarn"},
-        {5, "NC", "Drughu Chieftain"}, {6, "NC", "Feudal Knight (HF)"}, {7, "NC", "Khuzdul (MF)"},
-        {8, "NC", "Laranian Knight (HF)"}, {11, "NC", "Torvin Adescu"}, {14, "NC", "Viking (MF)"},
-        {15, "NC", "Brannoch"}, {56, "NC", "Corlen of Amdrey"}, {57, "NC", "Haldrit of Vasmere"},
-        {58, "NC", "Pellam of Thune"}, {59, "NC", "Dremic of Olvane"},
-
-        {4, "GA", "Barbarian Hunter"}, {16, "GA", "Barbarian, Adaenum"}, {17, "GA", "Barbarian, Anoa"},
-        {18, "GA", "Barbarian, Bujoc"}, {19, "GA", "Barbarian, Chelni"}, {20, "GA", "Barbarian, Chymak"},
-        {21, "GA", "Barbarian, Equani"}, {22, "GA", "Barbarian, Gozyda"}, {23, "GA", "Barbarian, Hodiri"},
-        {24, "GA", "Barbarian, Kabloqui"}, {25, "GA", "Barbarian, Kamaki"}, {26, "GA", "Barbarian, Kath"},
-        {27, "GA", "Barbarian, Kubora"}, {28, "GA", "Barbarian, Pagaelin"}, {29, "GA", "Barbarian, Solori"},
-        {30, "GA", "Barbarian, Taelda"}, {31, "GA", "Barbarian, Tulwyn"},
-        {32, "GA", "Barbarian, Tulwyn-Turenkemri"}, {33, "GA", "Barbarian, Urdu"},
-        {34, "GA", "Barbarian, Ymodi"}, {35, "GA", "Gargu-Khanu"}, {36, "GA", "Gargu-Arak"},
-        {37, "GA", "Gargu-Hyeka"}, {38, "GA", "Gargu-Kyani"},
-
-        {46, "IV", "Ivashu, Aklash"}, {47, "IV", "Ivashu, Hru"}, {48, "IV", "Ivashu, Nolah"},
-        {49, "IV", "Ivashu, Vlasta"},
-    };
-    return names;
-}
-
 bool in_group(int n, const char* code) { return row(n).code() == code; }
 
 bool hip_before_groin_row(int n) { return n == 13 || (n >= 16 && n <= 34) || (n >= 61 && n <= 92); }
@@ -218,14 +167,8 @@ TEST_F(EnemyTable, DataIsOneLineOfItemsWithMissileRowsAppended) {
 }
 
 TEST_F(EnemyTable, EndRowIsFollowedByTheElevenMissileRows) {
-    const std::vector<std::string> missile = {
-        "Shortbow    20/6  40/5  80/4 160/3", "Longbow     25/8  50/7 100/6 200/5",
-        "Hartbow     30/9  60/8 120/7 240/6", "Crossbow    20/8  40/7  80/6 160/5",
-        "Blowgun      5/0  10/0  20/0  40/0", "Sling       15/4  30/3  60/2 120/2",
-        "Staff Sling 25/5  50/4 100/3 200/3", "Taburi       4/4   8/3  16/2  32/2",
-        "Shorkana     3/5   6/4  12/3  24/3", "Javelin      8/7  16/6  32/5  64/4",
-        "Spear        6/8  12/7  24/6  48/5",
-    };
+    std::vector<std::string> missile;
+    for (int i = 1; i <= 11; ++i) missile.push_back(expected_missile_rows[i].text);
     EXPECT_EQ(row(98).text(i_name), "XXX");
     for (int n = 1; n <= 97; ++n) EXPECT_NE(row(n).text(i_name), "XXX") << n;
     const auto& after = table().after;
@@ -282,9 +225,9 @@ TEST_F(EnemyTable, RowsGivenInFullMatchItemByItem) {
 }
 
 TEST_F(EnemyTable, NamesCarryGroupCodeInTableOrder) {
-    ASSERT_EQ(display_names().size(), 97u);
+    ASSERT_EQ(std::size(expected_opponents), 97u);
     std::set<int> seen;
-    for (const auto& d : display_names()) {
+    for (const auto& d : expected_opponents) {
         EXPECT_TRUE(seen.insert(d.row).second) << d.row;
         EXPECT_EQ(row(d.row).text(i_name), std::string(d.code) + " " + d.name) << "row " << d.row;
     }

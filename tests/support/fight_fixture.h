@@ -1,10 +1,13 @@
 #pragma once
 // A fight on the headless host: scripted keys, the grid as text, sections run until the script
-// ends.
+// ends; and fighters made by hand for it.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/fight.h"
@@ -63,3 +66,14 @@ struct FightFixture {
         host.add_show();
     }
 };
+
+// The fixture of a test suite.
+struct FightTest : ::testing::Test, FightFixture {};
+
+// A fighter made by hand: nothing but the name, a humanoid body and what a test sets.
+combat::Combatant& fresh(combat::Fight& f, int i, const std::string& name);
+
+// A record of `count` armor entries named "L1" and on, entry i with Blunt i, unless `blunt`
+// says otherwise.
+using Blunts = std::vector<std::pair<int, float>>;
+combat::Combatant& armored(combat::Combatant& c, float count, const Blunts& blunt = {});
