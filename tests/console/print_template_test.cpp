@@ -1,8 +1,8 @@
 // Print templates: digit fields, signs, rounding of the stored value, overflow.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
