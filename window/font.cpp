@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -53,6 +54,21 @@ void put_bitmap(Atlas& a, int code, const FT_Bitmap& bm, int left, int top) {
             p = std::max(p, v);
         }
     }
+}
+
+// True when a rendered bitmap covers any pixel (gray or one-bit; any other mode counts as none).
+bool has_ink(const FT_Bitmap& bm) {
+    if (!bm.buffer) return false;
+    const bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
+    if (!mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+    const unsigned bytes = mono ? (bm.width + 7) / 8 : bm.width;
+    const long step = std::abs(static_cast<long>(bm.pitch));  // the order of the rows does not matter here
+    for (unsigned r = 0; r < bm.rows; ++r) {
+        const unsigned char* line = bm.buffer + r * step;
+        for (unsigned c = 0; c < bytes; ++c)
+            if (line[c] != 0) return true;
+    }
+    return false;
 }
 
 struct Library {
@@ -105,6 +121,10 @@ std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixe
     const int line = static_cast<int>((m.ascender - m.descender + 32) >> 6);
     const int baseline = ascender + std::max(0, a.cell_h - line) / 2;
 
+    // A face cut short can open and give "W" its advance, yet draw nothing: every printable
+    // ASCII character the face maps must load and render with ink ("W" is one, so a face that
+    // maps none of them never gets here).
+    auto printable = [](int code) { return code >= 33 && code <= 126; };
     a.pixels.assign(static_cast<std::size_t>(a.width()) * a.height(), 0);
     for (int code = 1; code < 256; ++code) {
         const auto c = static_cast<std::uint8_t>(code);
@@ -114,9 +134,10 @@ std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixe
             put_builtin_glyph(a, code);  // the face lacks it: the built-in glyph, scaled
             continue;
         }
-        if (FT_Load_Glyph(f.face, index, FT_LOAD_RENDER) != 0) continue;
+        const bool loaded = FT_Load_Glyph(f.face, index, FT_LOAD_RENDER) == 0;
         const FT_GlyphSlot g = f.face->glyph;
-        put_bitmap(a, code, g->bitmap, g->bitmap_left, baseline - g->bitmap_top);
+        if (printable(code) && !(loaded && has_ink(g->bitmap))) return std::nullopt;
+        if (loaded) put_bitmap(a, code, g->bitmap, g->bitmap_left, baseline - g->bitmap_top);
     }
     return a;
 }

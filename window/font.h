@@ -21,7 +21,8 @@ struct Atlas {
 Atlas builtin_atlas();
 
 // A TrueType face opened from memory at a pixel size: every cell as wide as the face's "W"
-// and as tall as its line. Nothing when the bytes are not a usable face.
+// and as tall as its line. Nothing when the bytes are not a usable face: one that does not
+// open, has no "W", or maps a printable ASCII character (33 to 126) it cannot render with ink.
 std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixel_size);
 
 // The folders searched for a font file, in order: the program's own folder, then the system's.

@@ -95,6 +95,13 @@ wait_exit() {
     APP=""
 }
 
+# Ends the program at once, whatever it is doing.
+stop_program() {
+    kill -KILL "$APP" 2>/dev/null || true
+    wait "$APP" 2>/dev/null || true
+    APP=""
+}
+
 window_size() {
     xwininfo -id "$WID" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w " " h}'
 }
