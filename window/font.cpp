@@ -3,10 +3,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "window/builtin_font.h"
 #include "window/cp437.h"
@@ -14,7 +17,7 @@
 namespace win {
 namespace {
 
-constexpr std::streamoff max_font_bytes = 64 << 20;
+constexpr off_t max_font_bytes = 64 << 20;
 constexpr int max_pixel_size = 256;
 
 // Draws glyph `code` of the built-in font into its atlas cell, scaled to the cell.
@@ -69,6 +72,28 @@ bool has_ink(const FT_Bitmap& bm) {
             if (line[c] != 0) return true;
     }
     return false;
+}
+
+// The bytes of a regular file of at most max_font_bytes; nothing for anything else. The open
+// never waits: a FIFO, a device or a socket under the font's name is no font.
+std::optional<std::vector<std::uint8_t>> read_font_bytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > max_font_bytes) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;  // an error, or the file grew shorter
+        got += static_cast<std::size_t>(n);
+    }
+    return bytes;
 }
 
 struct Library {
@@ -154,14 +179,9 @@ const std::vector<std::string>& font_folders() {
 std::optional<Atlas> load_font_file(const std::string& name, int pixel_size) {
     if (name.empty()) return std::nullopt;
     for (const auto& folder : font_folders()) {
-        std::ifstream in(folder + name, std::ios::binary | std::ios::ate);
-        if (!in) continue;
-        const std::streamoff size = in.tellg();
-        if (size <= 0 || size > max_font_bytes) continue;
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
-        if (auto a = face_atlas(bytes, pixel_size)) return a;
+        const auto bytes = read_font_bytes(folder + name);
+        if (!bytes) continue;
+        if (auto a = face_atlas(*bytes, pixel_size)) return a;
     }
     return std::nullopt;
 }

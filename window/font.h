@@ -28,7 +28,8 @@ std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixe
 // The folders searched for a font file, in order: the program's own folder, then the system's.
 const std::vector<std::string>& font_folders();
 
-// The first file of that name in the font folders that makes a face; nothing when none does.
+// The first regular file of that name in the font folders that makes a face; nothing when none
+// does. Anything else under that name (a FIFO, a device, a folder) is passed over at once.
 std::optional<Atlas> load_font_file(const std::string& name, int pixel_size);
 
 }  // namespace win

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a usable font file: the window is 80 x 25 cells of the built-in 8 x 16 font, the error
 # box shows and takes every key; after Y the house rules stand in the built-in font. A file that
-# is missing or cut short (the face opens but draws nothing) is no font.
+# is missing, cut short (the face opens but draws nothing) or not a regular file (a FIFO, whose
+# open must not wait, or a folder) is no font.
 source "$(dirname "$0")/lib.sh"
 
 if [ -e "$SYSTEM_FONT_FOLDER/DroidSansMono.ttf" ]; then
@@ -16,6 +17,8 @@ put_font() {
     missing) ;;
     cut-20000) head -c 20000 "$FACE" >"$font" ;;
     cut-106000) head -c 106000 "$FACE" >"$font" ;;
+    fifo) mkfifo "$font" ;;
+    folder) mkdir "$font" ;;
     *) fail "no case $1" ;;
     esac
 }
@@ -24,7 +27,7 @@ start_display
 q1=" Possible to dodge Counterstrike Y/N ? "
 house_rules_screen "$q1" >"$WORK/expect"
 
-for case in missing cut-20000 cut-106000; do
+for case in missing cut-20000 cut-106000 fifo folder; do
     dir=$(make_run_folder "$case")
     put_font "$case" "$dir"
     start_program "$dir"
