@@ -8,7 +8,8 @@
 #include "combat/fight.h"
 #include "combat/sections.h"
 #include "console/console.h"
-#include "window/window_host.h"
+#include "window/bridge.h"
+#include "window/glut_window.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ int main() {
     end_run_on_signals();
     // These live for the whole run and are never destroyed: the process ends through _Exit,
     // from whichever thread ends the run.
-    auto* host = new win::WindowHost();
-    auto* console = new con::Console(*host);
-    host->attach(*console);
+    auto* bridge = new win::Bridge();
+    auto* console = new con::Console(*bridge);
+    auto* window = new win::GlutWindow(*bridge, *console);
     auto* fight = new combat::Fight(*console);
 
     std::thread logic([fight] {
@@ -51,5 +52,5 @@ int main() {
         std::_Exit(0);
     });
     logic.detach();
-    host->run();  // the display, the window and freeglut's loop
+    window->run();  // the display, the window and freeglut's loop
 }
