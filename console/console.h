@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -63,6 +64,7 @@ public:
     std::string inkey();
     void idle();
     bool push_key(const std::string& key) { return keys_.push(key); }
+    bool wait_key(std::chrono::milliseconds timeout) { return keys_.wait_for(timeout); }  // true: a key waits
 
     // Numbered runtime error: returns on Yes, throws RunEnded on No.
     void raise_error(int code, std::string_view place);

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -6,6 +8,7 @@
 namespace con {
 
 // The key queue: at most 15 keys wait; a key is one character, or a zero character and a scan code.
+// A host pushes from its own thread; the logic pops, and may wait for a key between two polls.
 class KeyQueue {
 public:
     static constexpr std::size_t capacity = 15;
@@ -13,9 +16,12 @@ public:
     std::string pop();                  // "" when no key waits
     bool empty() const;
     void clear();
+    // Blocks until a key waits or the time is up; true when a key waits.
+    bool wait_for(std::chrono::milliseconds timeout);
 
 private:
     mutable std::mutex mutex_;
+    std::condition_variable pushed_;
     std::deque<std::string> keys_;
 };
 

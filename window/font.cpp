@@ -3,9 +3,13 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdlib>
 
 #include "window/builtin_font.h"
 #include "window/cp437.h"
@@ -13,7 +17,7 @@
 namespace win {
 namespace {
 
-constexpr std::streamoff max_font_bytes = 64 << 20;
+constexpr off_t max_font_bytes = 64 << 20;
 constexpr int max_pixel_size = 256;
 
 // Draws glyph `code` of the built-in font into its atlas cell, scaled to the cell.
@@ -53,6 +57,43 @@ void put_bitmap(Atlas& a, int code, const FT_Bitmap& bm, int left, int top) {
             p = std::max(p, v);
         }
     }
+}
+
+// True when a rendered bitmap covers any pixel (gray or one-bit; any other mode counts as none).
+bool has_ink(const FT_Bitmap& bm) {
+    if (!bm.buffer) return false;
+    const bool mono = bm.pixel_mode == FT_PIXEL_MODE_MONO;
+    if (!mono && bm.pixel_mode != FT_PIXEL_MODE_GRAY) return false;
+    const unsigned bytes = mono ? (bm.width + 7) / 8 : bm.width;
+    const long step = std::abs(static_cast<long>(bm.pitch));  // the order of the rows does not matter here
+    for (unsigned r = 0; r < bm.rows; ++r) {
+        const unsigned char* line = bm.buffer + r * step;
+        for (unsigned c = 0; c < bytes; ++c)
+            if (line[c] != 0) return true;
+    }
+    return false;
+}
+
+// The bytes of a regular file of at most max_font_bytes; nothing for anything else. The open
+// never waits: a FIFO, a device or a socket under the font's name is no font.
+std::optional<std::vector<std::uint8_t>> read_font_bytes(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > max_font_bytes) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;  // an error, or the file grew shorter
+        got += static_cast<std::size_t>(n);
+    }
+    return bytes;
 }
 
 struct Library {
@@ -105,6 +146,10 @@ std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixe
     const int line = static_cast<int>((m.ascender - m.descender + 32) >> 6);
     const int baseline = ascender + std::max(0, a.cell_h - line) / 2;
 
+    // A face cut short can open and give "W" its advance, yet draw nothing: every printable
+    // ASCII character the face maps must load and render with ink ("W" is one, so a face that
+    // maps none of them never gets here).
+    auto printable = [](int code) { return code >= 33 && code <= 126; };
     a.pixels.assign(static_cast<std::size_t>(a.width()) * a.height(), 0);
     for (int code = 1; code < 256; ++code) {
         const auto c = static_cast<std::uint8_t>(code);
@@ -114,9 +159,10 @@ std::optional<Atlas> face_atlas(const std::vector<std::uint8_t>& bytes, int pixe
             put_builtin_glyph(a, code);  // the face lacks it: the built-in glyph, scaled
             continue;
         }
-        if (FT_Load_Glyph(f.face, index, FT_LOAD_RENDER) != 0) continue;
+        const bool loaded = FT_Load_Glyph(f.face, index, FT_LOAD_RENDER) == 0;
         const FT_GlyphSlot g = f.face->glyph;
-        put_bitmap(a, code, g->bitmap, g->bitmap_left, baseline - g->bitmap_top);
+        if (printable(code) && !(loaded && has_ink(g->bitmap))) return std::nullopt;
+        if (loaded) put_bitmap(a, code, g->bitmap, g->bitmap_left, baseline - g->bitmap_top);
     }
     return a;
 }
@@ -133,14 +179,9 @@ const std::vector<std::string>& font_folders() {
 std::optional<Atlas> load_font_file(const std::string& name, int pixel_size) {
     if (name.empty()) return std::nullopt;
     for (const auto& folder : font_folders()) {
-        std::ifstream in(folder + name, std::ios::binary | std::ios::ate);
-        if (!in) continue;
-        const std::streamoff size = in.tellg();
-        if (size <= 0 || size > max_font_bytes) continue;
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) continue;
-        if (auto a = face_atlas(bytes, pixel_size)) return a;
+        const auto bytes = read_font_bytes(folder + name);
+        if (!bytes) continue;
+        if (auto a = face_atlas(*bytes, pixel_size)) return a;
     }
     return std::nullopt;
 }

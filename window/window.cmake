@@ -27,12 +27,13 @@ add_custom_command(
 
 add_executable(combat_assistant
     app/main.cpp
+    window/bridge.cpp
     window/cp437.cpp
     window/error_box.cpp
     window/font.cpp
+    window/glut_window.cpp
     window/keyboard.cpp
     window/render.cpp
-    window/window_host.cpp
     ${BUILTIN_FONT_CPP})
 target_include_directories(combat_assistant PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(combat_assistant PRIVATE combat GLUT::GLUT GLEW::GLEW OpenGL::GL Freetype::Freetype)

@@ -73,9 +73,11 @@ house_rules_screen() {
     for q in "$@"; do printf '\n%s\n' "$q"; done
 }
 
-# Starts the program in folder $1 and waits for its window.
+# Starts the program in folder $1 and waits for its window. A script's background job ignores
+# SIGINT; the program gets it at its default, as from a terminal, unless a test changes LAUNCH.
+LAUNCH=(env --default-signal=INT)
 start_program() {
-    (cd "$1" && exec "$PROG") >"$WORK/stdout" 2>"$WORK/stderr" &
+    (cd "$1" && exec "${LAUNCH[@]}" "$PROG") >"$WORK/stdout" 2>"$WORK/stderr" &
     APP=$!
     WID=$(timeout 10 xdotool search --sync --onlyvisible --name "^$TITLE\$" | head -1) || true
     [ -n "$WID" ] || fail "no window appeared; stderr: $(cat "$WORK/stderr")"
@@ -92,6 +94,13 @@ wait_exit() {
     done
     STATUS=0
     wait "$APP" || STATUS=$?
+    APP=""
+}
+
+# Ends the program at once, whatever it is doing.
+stop_program() {
+    kill -KILL "$APP" 2>/dev/null || true
+    wait "$APP" 2>/dev/null || true
     APP=""
 }
 
