@@ -15,8 +15,8 @@ at() { printf '%s %s %s\n' "$1" "$2" "$3" >>"$WORK/spans"; }
 # A whole row: TEXT and blanks up to column 80.
 row() { at "$1" 1 "$(printf '%-80s' "$2")"; }
 
-# The spans of the rules' fixed texts at show $1 of the script. The rolls follow the clock, so
-# only headings, menus, names before any wound, labels and turn lines are checked.
+# The spans of the rules' fixed texts at show $1 of the script: headings, menus, names before
+# any wound, labels and turn lines.
 expected_at() {
     : >"$WORK/spans"
     case $1 in
@@ -130,6 +130,13 @@ send_key() {
     if [ -n "$name" ]; then xdotool key "$name"; else xdotool type -- "$1"; fi
     sleep $PAUSE
 }
+
+# The program's wall clock stands still at the script's time of day, so that its rolls are
+# those of the script's replay (whose screens tests/replay checks in full).
+time=$(sed -n 's/^# time //p' "$SCRIPT" | head -n 1)
+[[ $time =~ ^[0-9]+$ ]] || fail "$SCRIPT names no whole time of day"
+cc -shared -fPIC -O2 -o "$WORK/hold_clock.so" "$HERE/hold_clock.c" -ldl || fail "cannot build hold_clock.so"
+LAUNCH=(env --default-signal=INT TZ=UTC HOLD_CLOCK="$time" LD_PRELOAD="$WORK/hold_clock.so")
 
 start_display
 run=$(make_run_folder run font)
