@@ -3,6 +3,7 @@
 
 #include "combat/sections.h"
 #include "console/checked.h"
+#include "console/print_template.h"
 
 namespace combat {
 
@@ -33,6 +34,16 @@ void armor_line(con::Console& con, const ArmorEntry& a) {
     con.line_end();
 }
 
+// Entries 18 to 20 keep to the grid's columns 57 to 80 of their row: a long name or a wide
+// number cuts the line there instead of running over the sheet or scrolling it.
+void extra_armor_line(con::Console& con, const ArmorEntry& a) {
+    constexpr std::size_t grid_width = 24;
+    std::string line = " " + a.armor_location;
+    if (a.armor_location.size() < 10) line.append(10 - a.armor_location.size(), ' ');
+    line += con::format_using("## ## ## ##", {a.armor_blunt, a.armor_edge, a.armor_point, a.armor_f});
+    con.print(line.substr(0, grid_width));
+}
+
 void armor_grid(con::Console& con, const Combatant& c) {
     constexpr int grid_col = 69;
     con.locate(2, grid_col);
@@ -50,7 +61,7 @@ void armor_grid(con::Console& con, const Combatant& c) {
     for (int i = 18; i <= count; ++i) {
         if (!(c.armor[i].armor_blunt > 0)) continue;
         con.locate(extra_rows[i - 18], grid_col - 12);
-        armor_line(con, c.armor[i]);
+        extra_armor_line(con, c.armor[i]);
         moved = true;
     }
     if (moved) con.locate(row, col);

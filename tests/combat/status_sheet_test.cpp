@@ -234,6 +234,33 @@ TEST_F(StatusSheet, MoreThanSeventeenArmorEntries) {
     }
 }
 
+// A long location name or a wide protection of entries 18 to 20 cuts their line at column 80:
+// nothing else of the sheet is written over, and nothing scrolls.
+TEST_F(StatusSheet, LongArmorLinesPastSeventeenStayInTheGrid) {
+    FightFixture base;
+    armored(fresh(base.f, 0, "Walter"), 17);
+    base.con.cls();
+    combat::status_sheet(base.f);
+
+    FightFixture t;
+    Combatant& c = armored(fresh(t.f, 0, "Walter"), 20);
+    c.armor[18].armor_location = "Left Upper Arm Plate";  // 20 characters
+    c.armor[19].armor_edge = 123456;                      // wider than its field
+    c.armor[20].armor_location = std::string(500, 'x');
+    t.con.cls();
+    combat::status_sheet(t.f);
+    EXPECT_EQ(t.cells(7, 57, 24), " Left Upper Arm Plate18 ");
+    EXPECT_EQ(t.cells(13, 57, 24), " L19       19 %123456  1");
+    EXPECT_EQ(t.cells(18, 57, 24), " " + std::string(23, 'x'));
+    for (int r : {7, 13, 18}) EXPECT_EQ(t.cells(r, 1, 56), base.cells(r, 1, 56)) << "row " << r;
+    for (int r = 1; r <= 25; ++r) {
+        if (r == 7 || r == 13 || r == 18) continue;
+        EXPECT_EQ(t.row(r), base.row(r)) << "row " << r;
+    }
+    EXPECT_EQ(std::make_pair(t.cursor_row(), t.cursor_col()), std::make_pair(24, 1));
+    EXPECT_FALSE(t.con.screen().line_end_pending());
+}
+
 // Entries past the 17th with no Blunt print nothing and leave the cursor alone: the sheet is
 // the one of the record cut to 17, whether entry 17 itself ends on a line end or on a locate.
 TEST_F(StatusSheet, ArmorEntriesPastSeventeenWithoutBlunt) {
