@@ -16,7 +16,8 @@ public:
     std::string pop();                  // "" when no key waits
     bool empty() const;
     void clear();
-    // Blocks until a key waits or the time is up; true when a key waits.
+    // Blocks until a key waits or the time is up; true when a key waits. A wait loop calls it
+    // only after a read found the queue empty, so it never spins on a waiting key.
     bool wait_for(std::chrono::milliseconds timeout);
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// The one reader of the number grammar, for character files, the built-in data and the numeric
-// value of a text: [sign] digits [. digits] [E|e|D|d [sign] digits], with at least one digit
-// before the exponent. The value is rounded once, from its decimal digits, to single precision.
+// The one reader of the number grammar, for character files, the built-in data, the numeric
+// value of a text and typed numbers: [sign] digits [. digits] [E|e|D|d [sign] digits], with at
+// least one digit before the exponent. The value is rounded once, from its decimal digits, to
+// single precision.
 #include <cstdint>
 #include <string>
 #include <string_view>
